@@ -1,0 +1,35 @@
+#pragma once
+
+namespace ui {
+
+// Exit statuses of a failed start-up.
+namespace ExitStatus {
+constexpr int ok = 0;
+constexpr int noSdlLibrary = 1;       // SDL2 cannot be loaded: "Cannot load SDL2 library"
+constexpr int freeTypeFailed = 1;     // FreeType cannot be loaded or initialised
+constexpr int sdlInitFailed = 2;      // SDL2 cannot be initialised
+constexpr int noFonts = 3;            // no font could be registered
+constexpr int uncaughtException = 1; // an exception escaped the application
+}  // namespace ExitStatus
+
+// The toolkit's life: the constructor starts it (logging at threshold warning, SDL2 loaded,
+// FreeType loaded and initialised, fonts registered from fontconfig or the font folders,
+// resources and theme, SDL2 initialised, the platform object), in that order, stopping at the
+// first failure; the destructor releases everything that was started and quits SDL2.
+// runApplication uses one; tests may use one directly.
+class Toolkit {
+public:
+    Toolkit();
+    ~Toolkit();
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+    // ExitStatus::ok when the toolkit is ready, else the status of the failure.
+    int status() const { return status_; }
+
+private:
+    int status_ = ExitStatus::ok;
+    bool sdlInitialised_ = false;
+};
+
+}  // namespace ui
