@@ -1,17 +1,15 @@
 #include "geometry/colorings.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "geometry/colors.h"
+#include "geometry/extendedPi.h"
 #include "geometry/globals.h"
 #include "geometry/truncToInt.h"
 
 namespace geometry {
 
 namespace {
-
-constexpr long double piL = std::numbers::pi_v<long double>;
 
 // Whole units of an angle given in radians, with unitsPerHalfTurn 180 for degrees and 360 for
 // half-degrees. Dividing by pi first and multiplying second, all in extended precision,
