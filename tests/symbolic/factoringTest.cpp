@@ -209,6 +209,18 @@ TEST(Factoring, FactorLists) {
     EXPECT_EQ(str(product), "[a * a * b * c]");  // sorted in place
 }
 
+// Factoring reads the factor list of every term, so every product term is left sorted,
+// also one that keeps no common factor and goes into the result as it is.
+TEST(Factoring, SortsEveryProductTermInPlace) {
+    const auto ba = mul({V("b"), V("a")}), ca = mul({V("c"), V("a")}), zy = mul({V("z"), V("y")});
+    bool factored = false;
+    EXPECT_EQ(str(tryFactoring({ba, ca, zy}, factored)), "([(b + c) * a] + [y * z])");
+    EXPECT_TRUE(factored);
+    EXPECT_EQ(str(ba), "[a * b]");
+    EXPECT_EQ(str(ca), "[a * c]");
+    EXPECT_EQ(str(zy), "[y * z]");
+}
+
 TEST(Factoring, CommonFactors) {
     struct Case { std::vector<std::string> x, y, common; };
     const std::vector<Case> cases = {
