@@ -39,8 +39,8 @@ public:
 
     // Width in pixels of the UTF-8 text on one line.
     int textWidth(std::string_view text);
-    // Pen offsets of every character boundary: offsets[0] = 0, one more entry per character,
-    // each for the byte position in `positions` (same length).
+    // Every character boundary of the text: its byte position and its pen offset in pixels,
+    // from (0, 0) to (text.size(), textWidth(text)).
     void charPositions(std::string_view text, std::vector<int>& bytePositions,
                        std::vector<int>& offsets);
     // Draws the text with the line's top-left corner at (x, y), clipped by the buffer's clip.

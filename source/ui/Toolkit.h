@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace ui {
+
+class Platform;
 
 // Exit statuses of a failed start-up.
 namespace ExitStatus {
@@ -30,6 +34,7 @@ public:
 private:
     int status_ = ExitStatus::ok;
     bool sdlInitialised_ = false;
+    std::unique_ptr<Platform> platform_;
 };
 
 }  // namespace ui

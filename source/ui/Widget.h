@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/Color.h"
@@ -16,6 +17,7 @@
 namespace ui {
 
 class Drawable;
+class Font;
 class MarkupValue;
 class Window;
 
@@ -68,7 +70,11 @@ public:
     template <class T>
     std::shared_ptr<T> childById(const std::string& id) {
         return std::dynamic_pointer_cast<T>(findById(id, [](Widget& w) {
-            return dynamic_cast<T*>(&w) != nullptr;
+            if constexpr (std::is_base_of_v<T, Widget>) {
+                return true;
+            } else {
+                return dynamic_cast<T*>(&w) != nullptr;
+            }
         }));
     }
 
@@ -192,6 +198,8 @@ protected:
     void drawBackground(ColorDrawBuf& buf);
     // Runs the click signal (and what a subclass adds); returns whether it was handled.
     virtual bool handleClick();
+    // The widget's font (face, size, italic), or null when no font is available.
+    std::shared_ptr<Font> font() const;
 
     std::vector<std::shared_ptr<Widget>> children_;
 
