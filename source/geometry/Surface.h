@@ -9,10 +9,9 @@
 // all reading R from globalR. The primary template is only declared (in equations.h); the
 // build generates one partial specialisation per equation function from its embedding, so
 // the formulas are derived, never typed in.
+//
+// Two of the specialisations are keyed by BlackHole::equation and Wormhole::equation, so the
+// generated code includes worlds.h; worlds.h must therefore name its Surface instances
+// through equations.h and never include this header.
 #include "geometry/equations.h"
-
-// The generator itself compiles the equation functions, and through them the world types,
-// before the code it is about to write exists.
-#ifndef VELTRACE_GEODESIC_GENERATOR
 #include "geometry/surfaces.generated.h"
-#endif
