@@ -6,6 +6,7 @@
 #include "geometry/extendedPi.h"
 #include "geometry/globals.h"
 #include "geometry/truncToInt.h"
+#include "geometry/worlds.h"
 
 namespace geometry {
 
@@ -57,6 +58,14 @@ std::uint32_t synthColor(double u, double v) {
     if (inWallBand(lon) && inWallBand(la + 180))
         return wallMarker;
     return shade(la ^ lon, lon > 179, (lon / 90) % 2 == 1, la >= 0);
+}
+
+std::uint32_t Donut::color(double u, double v) {
+    const std::int32_t a = wrapTurns(angleUnits(u, 180), 360);
+    const std::int32_t b = wrapTurns(angleUnits(v, 180), 360);
+    if (inWallBand(a) && inWallBand(b + 180))
+        return wallMarker;
+    return shade(b ^ a, a > 179, (a / 90) % 2 == 1, b > 179);
 }
 
 std::uint32_t earthColor(double u, double v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -19,8 +20,11 @@ inline std::int32_t truncToInt(double x) {
 // angle converted to degrees in long double may lie just below a whole number that the
 // rounding to double would reach.
 inline std::int32_t truncToInt(long double x) {
+    // The whole number std::trunc gives is exact as a double, and the double's conversion is a
+    // single SSE instruction: a direct conversion of the extended value switches the x87
+    // rounding mode twice, which costs more than the rest of a colouring.
     if (x > -2147483649.0L && x < 2147483648.0L)
-        return static_cast<std::int32_t>(x);
+        return static_cast<std::int32_t>(static_cast<double>(std::trunc(x)));
     return std::numeric_limits<std::int32_t>::min();
 }
 

@@ -10,6 +10,7 @@
 
 #include "geometry/colors.h"
 #include "geometry/globals.h"
+#include "geometry/worlds.h"
 
 namespace geometry {
 namespace {
@@ -60,6 +61,20 @@ TEST_F(Colorings, SynthColorReadsTheMirroredLatitudeBeyondAPole) {
     }
 }
 
+TEST_F(Colorings, DonutColorTable) {
+    const Case cases[] = {
+        {0, 0, 0x404040},
+        {nan, nan, wallMarker},                 // a = b = 232
+        {deg(190.5), deg(190.5), wallMarker},   // a 190; (190 + 180) mod 20 = 10
+        {deg(120.5), deg(200.5), 0x008080},     // c 16, shade 128: red dimmed, green and blue full
+        {deg(120.5), deg(0.5), 0x20a020},       // c 120, shade 160: blue dimmed for b up to 179
+        {deg(-240.5), deg(-160.5), 0x008080},   // a 120 and b 200 after a turn; no fold
+        {deg(-239.5), deg(-159.5), 0x008080},   // truncation toward zero: a 121, b 201
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Donut::color(c.u, c.v), c.expected) << c.u / pi * 180 << ", " << c.v / pi * 180;
+}
+
 TEST_F(Colorings, BlackHoleColorTable) {
     const Case cases[] = {
         {0, 4, 0x800000},            // X 4000, Y 0: c 400, shade 128, red full
@@ -101,8 +116,8 @@ TEST_F(Colorings, GroundPlaneColoringsNeverMarkAWall) {
 TEST_F(Colorings, ExtremeArgumentsGiveDefinedColours) {
     for (double u : extremeArguments)
         for (double v : extremeArguments) {
-            const std::uint32_t colours[] = {synthColor(u, v), blackHoleColor(u, v), wormholeColor(u, v),
-                                             earthColor(u, v)};
+            const std::uint32_t colours[] = {synthColor(u, v), Donut::color(u, v), blackHoleColor(u, v),
+                                             wormholeColor(u, v), earthColor(u, v)};
             for (std::uint32_t c : colours)
                 EXPECT_EQ(c >> 24, 0u) << u << ", " << v;
         }
