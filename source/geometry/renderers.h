@@ -6,7 +6,5 @@
 #include "geometry/surfaceView.h"
 #include "geometry/walk.h"
 #include "geometry/worlds.h"
-#if __has_include("geometry/drawFloorRay.h")
 #include "geometry/drawFloorRay.h"
 #include "geometry/traceColumn.h"
-#endif
