@@ -21,9 +21,13 @@ constexpr Color blendColor(Color dst, Color src) {
     if (t == 0) return (dst & 0xFF000000) | (src & 0xFFFFFF);
     if (t == 0xFF) return dst;
     const std::uint32_t a = 255 - t;
-    const std::uint32_t rb = (((src & 0xFF00FF) * a + (dst & 0xFF00FF) * t) >> 8) & 0xFF00FF;
-    const std::uint32_t g = (((src & 0x00FF00) * a + (dst & 0x00FF00) * t) >> 8) & 0x00FF00;
-    return (dst & 0xFF000000) | rb | g;
+    Color out = dst & 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t s = (src >> shift) & 0xFF;
+        const std::uint32_t d = (dst >> shift) & 0xFF;
+        out |= ((s * a + d * t + 127) / 255) << shift;
+    }
+    return out;
 }
 
 // Puts `color` over `dst` with an extra coverage (0 none, 255 full), as anti-aliased text needs.
