@@ -4,7 +4,7 @@
 
 namespace ui {
 
-DynamicLibrary::~DynamicLibrary() { close(); }
+DynamicLibrary::~DynamicLibrary() = default;
 
 bool DynamicLibrary::open(std::initializer_list<const char*> names) {
     close();
@@ -20,7 +20,9 @@ bool DynamicLibrary::open(std::initializer_list<const char*> names) {
 }
 
 void DynamicLibrary::close() {
-    if (handle_) dlclose(handle_);
+    // The library stays mapped until the process ends: libraries that it pulled in (X11 and
+    // the sound servers' clients under SDL2) may still run exit handlers of their own, and
+    // unmapping code under them would crash. Opening it again reuses the mapping.
     handle_ = nullptr;
 }
 

@@ -11,10 +11,12 @@ class DynamicLibrary {
 public:
     DynamicLibrary() = default;
     ~DynamicLibrary();
+
     DynamicLibrary(const DynamicLibrary&) = delete;
     DynamicLibrary& operator=(const DynamicLibrary&) = delete;
 
     bool open(std::initializer_list<const char*> names);
+    // Forgets the library; it stays mapped (see DynamicLibrary.cpp).
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     // The address of `name`, or null.
