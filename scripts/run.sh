@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Builds Veltrace and runs it.
+# Builds Veltrace and runs it. Without a display ($DISPLAY unset) the program runs on a
+# virtual X display (Xvfb) instead: it is started, captured once its first frame is up, and
+# closed again; the screenshot's path is printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/setup.sh
 scripts/build.sh build
-if [ ! -x build/source/app/veltrace ]; then
+program=build/source/app/veltrace
+if [ ! -x "$program" ]; then
   echo "The Veltrace application is not built yet." >&2
   exit 1
 fi
-exec build/source/app/veltrace "$@"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$program" "$@"
+fi
+
+screenshot=$root/out/veltrace-run.png
+mkdir -p "$root/out"
+echo "No display (\$DISPLAY is not set): running Veltrace on a virtual X display (Xvfb)."
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  python3 scripts/veltraceWindow.py capture "$program" build/tests/app/closeWindow "$screenshot" || status=$?
+echo "Screenshot of the running program: $screenshot"
+echo "Veltrace ended with status $status."
+exit "$status"

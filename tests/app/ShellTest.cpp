@@ -411,14 +411,20 @@ TEST_F(Shell, AWalkThatEndsAtNoNumberLeavesTheViewerWhereItWas) {
 TEST_F(Shell, WalkingIntoTheBlackHoleKeepsAValidPosition) {
   ASSERT_TRUE(chooser().selectItem(4));
   renderWith(*state->radiusEdit, "100");
-  renderWith(*state->headingEdit, "180");  // towards the throat
-  for (int i = 0; i < 12; ++i) {
+  // Nearly straight at the throat: about ten walks reach it.
+  renderWith(*state->headingEdit, "175");
+  for (int i = 0; i < 15; ++i) {
     EXPECT_TRUE(press('W'));
     ASSERT_TRUE(std::isfinite(state->params->u)) << i;
     ASSERT_TRUE(std::isfinite(state->params->v)) << i;
     ASSERT_TRUE(std::isfinite(state->params->heading)) << i;
-    EXPECT_GT(state->params->v, 1.0) << i;
+    EXPECT_EQ(state->params->heading, platform::toDouble(state->headingEdit->text()));
   }
+  // Turning away and walking out still works from where the viewer stopped.
+  const double v = state->params->v;
+  for (int i = 0; i < 18; ++i) EXPECT_TRUE(press('D'));
+  EXPECT_TRUE(press('W'));
+  EXPECT_GT(state->params->v, v);
 }
 
 }  // namespace

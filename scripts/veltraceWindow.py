@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Drives Veltrace's window on an X display: starts the program, finds its window, captures
+it, reads pixels, sends keys and clicks, and closes it as a window manager would.
+
+Used by scripts/run.sh and scripts/screenshot.sh, and by the end-to-end test. Needs xdotool,
+xwininfo and ImageMagick's import and convert on PATH and $DISPLAY set.
+
+Command line:  veltraceWindow.py capture PROGRAM CLOSE-WINDOW-TOOL OUTPUT.png
+starts PROGRAM, waits for its first frame, writes OUTPUT.png, closes the window and exits
+with the program's exit status.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+SKY = (0x50, 0x50, 0x90)
+BOARD_WIDTH, BOARD_HEIGHT = 854, 480
+SURFACE_SIDE = 320
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+class Frame:
+    """A captured picture of a window: width, height and rows of (r, g, b)."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def block(self, left, top, width, height):
+        """The bytes of a rectangle, row after row; equal blocks show equal pixels."""
+        rows = []
+        for y in range(top, top + height):
+            i = 3 * (y * self.width + left)
+            rows.append(self.data[i:i + 3 * width])
+        return b"".join(rows)
+
+    def save(self, path):
+        subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8",
+                        "rgb:-", path], input=self.data, check=True)
+
+    def findBoard(self):
+        """The window position of the drawing board's top-left pixel, found from the sky of the
+        first-person view: its top row is sky from board column 320 to 853. None if absent."""
+        run_length = BOARD_WIDTH - SURFACE_SIDE
+        sky = bytes(SKY)
+        for y in range(self.height):
+            row = self.block(0, y, self.width, 1)
+            x = 0
+            while x + run_length <= self.width:
+                if row[3 * x:3 * x + 3] != sky:
+                    x += 1
+                    continue
+                start = x
+                while x < self.width and row[3 * x:3 * x + 3] == sky:
+                    x += 1
+                if x - start >= run_length and start >= SURFACE_SIDE:
+                    return start - SURFACE_SIDE, y
+        return None
+
+
+class VeltraceWindow:
+    def __init__(self, program, closeTool, args=()):
+        self.closeTool = closeTool
+        self.process = subprocess.Popen([program, *args])
+        self.id = self.waitForWindow()
+
+    def waitForWindow(self, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError(f"Veltrace ended early with status {self.process.returncode}")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Veltrace$"],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise RuntimeError("no window named Veltrace appeared")
+
+    def geometry(self):
+        info = run("xwininfo", "-id", self.id)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def capture(self):
+        data = subprocess.run(["import", "-window", self.id, "-depth", "8", "rgb:-"],
+                              check=True, capture_output=True).stdout
+        _, _, width, height = self.geometry()
+        return Frame(width, height, data)
+
+    def waitForFrame(self, accept, what, timeout=20.0):
+        """Captures until accept(frame) holds and returns that frame; raises after timeout."""
+        deadline = time.monotonic() + timeout
+        while True:
+            frame = self.capture()
+            if accept(frame):
+                return frame
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"timed out waiting for {what}")
+            time.sleep(0.1)
+
+    def waitForBoard(self, timeout=20.0):
+        frame = self.waitForFrame(lambda f: f.findBoard() is not None,
+                                  "the drawing board with the first-person view", timeout)
+        return frame, frame.findBoard()
+
+    def focus(self):
+        run("xdotool", "windowfocus", "--sync", self.id)
+
+    def key(self, name):
+        self.focus()
+        run("xdotool", "key", name)
+
+    def click(self, x, y):
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y))
+        run("xdotool", "click", "1")
+
+    def close(self, timeout=20.0):
+        """Asks the window to close and returns the program's exit status."""
+        run(self.closeTool, self.id)
+        return self.process.wait(timeout)
+
+
+def capture(program, closeTool, output):
+    window = VeltraceWindow(program, closeTool)
+    frame, _ = window.waitForBoard()
+    # One more moment so that the first frame's text is drawn too.
+    time.sleep(0.5)
+    window.capture().save(output)
+    return window.close()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5 or sys.argv[1] != "capture":
+        sys.exit(__doc__)
+    sys.exit(capture(*sys.argv[2:]))
