@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,6 +79,12 @@ struct Snapshot {
   }
 };
 
+// "t=" and the whole milliseconds of a render.
+bool isTimeText(const std::string& text) {
+  return text.size() > 2 && text.starts_with("t=") &&
+         std::all_of(text.begin() + 2, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 ui::KeyEvent keyEvent(ui::KeyAction action, std::uint32_t code) {
   ui::KeyEvent event;
   event.action = action;
@@ -96,7 +102,10 @@ class Shell : public ::testing::Test {
     geometry::globalDistance = 3.0;
     state = app::startShell();
   }
-  void TearDown() override { state->window->close(); }
+  void TearDown() override {
+    app::stopShell(*state);
+    state->window->close();
+  }
 
   bool press(std::uint32_t code) { return state->window->dispatchKeyEvent(keyDown(code)); }
   void clickRender() {
@@ -107,7 +116,7 @@ class Shell : public ::testing::Test {
   // A time text that no render writes, so that the next render shows.
   void markTimeText() { state->timeText->setText("-"); }
   void expectRendered() {
-    EXPECT_TRUE(std::regex_match(state->timeText->text(), std::regex("t=[0-9]+"))) << state->timeText->text();
+    EXPECT_TRUE(isTimeText(state->timeText->text())) << state->timeText->text();
     EXPECT_EQ(firstPersonOnBoard(*state), pictureBlock(*state->firstPersonImage, 0, 0, 534, 480));
     EXPECT_EQ(surfaceViewOnBoard(*state), pictureBlock(*state->viewImage, 100, 100, 320, 320));
   }
