@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "worldsTable.h"
+
+namespace geometry {
+namespace {
+
+using testing::allWorlds;
+using testing::GlobalsGuard;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+class Walk : public ::testing::Test {
+protected:
+    void SetUp() override { globalR = 1000; }
+    GlobalsGuard guard;
+    Render<Earth> earth;
+    Render<Sphere> ball;
+};
+
+TEST_F(Walk, NoDistanceTakesNoStepButReplacesTheHeading) {
+    const struct {
+        double heading, expected;
+    } headings[] = {{370, 10}, {-10, 350}, {0, 0}, {90, 90}, {725, 5}};
+    for (double distance : {0.0, -5.0, nan}) {
+        for (const auto& h : headings) {
+            double heading = h.heading;
+            const UV end = earth.walk(UV{4.7, 0.1}, heading, 1, distance);
+            EXPECT_EQ(end.u, 4.7);
+            EXPECT_EQ(end.v, 0.1);
+            EXPECT_NEAR(heading, h.expected, 1e-9) << h.heading << " at distance " << distance;
+            EXPECT_GE(heading, 0.0);
+            EXPECT_LT(heading, 360.0);
+        }
+    }
+}
+
+// Along the equator of the Ball at R = 1000 every step of length 1 advances u by 1/1000, so
+// u tells how many steps a walk took.
+double stepsAlongTheEquator(Renderer& renderer, double distance, double start = 1.0) {
+    double heading = 90;
+    const UV end = renderer.walk(UV{start, 0}, heading, 1, distance);
+    EXPECT_NEAR(end.v, 0.0, 1e-12);
+    EXPECT_NEAR(heading, 90, 1e-9);
+    return (end.u - start) * 1000;
+}
+
+TEST_F(Walk, TakesTheFewestStepsThatCoverTheDistance) {
+    const struct {
+        double distance, steps;
+    } cases[] = {{0.5, 1}, {1.5, 2}, {49.5, 50}, {50.5, 51}, {999.5, 1000}, {1000.5, 1000}, {5000, 1000}, {1e300, 1000}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(stepsAlongTheEquator(ball, c.distance), c.steps, 1e-6) << c.distance;
+}
+
+TEST_F(Walk, CrossesTheSeamOfUWithoutWrapping) {
+    EXPECT_NEAR(stepsAlongTheEquator(ball, 199.5, 6.2), 200, 1e-6);  // ends at u = 6.4, beyond 2 pi
+    double heading = 270;
+    const UV end = ball.walk(UV{0.05, 0}, heading, 1, 99.5);
+    EXPECT_NEAR(end.u, -0.05, 1e-9);
+    EXPECT_NEAR(heading, 270, 1e-9);
+}
+
+TEST_F(Walk, FollowsAMeridianNorth) {
+    double heading = 0;
+    const UV end = ball.walk(UV{4.7, 0.1}, heading, 1, 99.5);
+    EXPECT_NEAR(end.u, 4.7, 1e-12);
+    EXPECT_NEAR(end.v, 0.2, 1e-9);
+    EXPECT_TRUE(heading < 1e-6 || heading > 360 - 1e-6) << heading;
+}
+
+TEST_F(Walk, EarthAndBallWalkAlike) {
+    for (double start : {-20.0, 0.0, 33.3, 90.0, 181.0, 359.9}) {
+        for (double distance : {0.0, 1.0, 50.0, 777.0}) {
+            double h1 = start, h2 = start;
+            const UV a = earth.walk(UV{4.7, 0.1}, h1, 1, distance);
+            const UV b = ball.walk(UV{4.7, 0.1}, h2, 1, distance);
+            EXPECT_EQ(a.u, b.u);
+            EXPECT_EQ(a.v, b.v);
+            EXPECT_EQ(h1, h2);
+        }
+    }
+}
+
+TEST_F(Walk, NaNHeadingRunsThroughOneStep) {
+    double heading = nan;
+    const UV end = ball.walk(UV{4.7, 0.1}, heading, 1, 50);
+    EXPECT_TRUE(std::isnan(end.u) && std::isnan(end.v));
+    EXPECT_TRUE(std::isnan(heading));
+}
+
+TEST_F(Walk, EveryHeadingComesBackInOneTurn) {
+    for (const auto& world : allWorlds()) {
+        const UV start{4.7, world.name == "Black hole" ? 4.0 : 0.1};
+        for (double heading0 = -725; heading0 <= 725; heading0 += 17.25) {
+            for (double distance : {0.0, 50.0}) {
+                double heading = heading0;
+                world.renderer->walk(start, heading, 1, distance);
+                ASSERT_FALSE(std::isnan(heading)) << world.name << " " << heading0;
+                EXPECT_GE(heading, 0.0) << world.name << " " << heading0;
+                EXPECT_LT(heading, 360.0) << world.name << " " << heading0;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace geometry
