@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -19,13 +18,26 @@ inline std::int32_t truncToInt(double x) {
 // The same for extended-precision values, truncated without first rounding to double: an
 // angle converted to degrees in long double may lie just below a whole number that the
 // rounding to double would reach.
+//
+// The x87 conversion of a long double to an integer switches the rounding mode there and
+// back, which costs more than the rest of a colouring, so the value is split instead into
+// the nearest double and the exact remainder, and only doubles are converted. No whole
+// number lies strictly between the value and its nearest double, so the truncation of that
+// double is the answer unless the double is itself whole and the remainder points toward
+// zero.
 inline std::int32_t truncToInt(long double x) {
-    // The whole number std::trunc gives is exact as a double, and the double's conversion is a
-    // single SSE instruction: a direct conversion of the extended value switches the x87
-    // rounding mode twice, which costs more than the rest of a colouring.
-    if (x > -2147483649.0L && x < 2147483648.0L)
-        return static_cast<std::int32_t>(static_cast<double>(std::trunc(x)));
-    return std::numeric_limits<std::int32_t>::min();
+    if (!(x > -2147483649.0L && x < 2147483648.0L))
+        return std::numeric_limits<std::int32_t>::min();
+    const double nearest = static_cast<double>(x);
+    const double remainder = static_cast<double>(x - nearest);
+    std::int64_t n = static_cast<std::int64_t>(nearest);
+    if (static_cast<double>(n) == nearest) {
+        if (n > 0 && remainder < 0)
+            --n;
+        else if (n < 0 && remainder > 0)
+            ++n;
+    }
+    return static_cast<std::int32_t>(n);
 }
 
 }  // namespace geometry

@@ -56,6 +56,29 @@ TEST(TruncToInt, TruncatesTowardZeroAndSaturatesToTheLowestValue) {
     EXPECT_EQ(truncToInt(180.0L - 1e-15L), 179);
     EXPECT_EQ(truncToInt(2147483647.5L), 2147483647);
     EXPECT_EQ(truncToInt(-2147483648.5L), lowest);
+    // Just inside the range, where the nearest double is already the next whole number.
+    EXPECT_EQ(truncToInt(2147483648.0L - 1e-9L), 2147483647);
+    EXPECT_EQ(truncToInt(-2147483649.0L + 1e-9L), lowest);
+    EXPECT_EQ(truncToInt(-180.0L + 1e-15L), -179);
+    EXPECT_EQ(truncToInt(1.0L - 1e-19L), 0);
+}
+
+TEST(TruncToInt, ExtendedValuesAgreeWithTheDirectConversion) {
+    // Values at and around whole numbers, one extended ulp and a few double ulps away.
+    for (long double whole : {0.0L, 1.0L, 2.0L, 179.0L, 180.0L, 359.0L, 720.0L, 1e6L, 16777217.0L, 2147483647.0L}) {
+        for (long double sign : {1.0L, -1.0L}) {
+            const long double base = sign * whole;
+            for (long double offset : {0.0L, 1e-19L, 1e-16L, 1e-13L, 1e-7L, 0.25L, 0.5L, 0.75L}) {
+                for (long double x : {base + offset, base - offset,
+                                      std::nextafter(base + offset, 1e300L),
+                                      std::nextafter(base - offset, -1e300L)}) {
+                    if (x > -2147483649.0L && x < 2147483648.0L) {
+                        EXPECT_EQ(truncToInt(x), static_cast<std::int32_t>(x)) << static_cast<double>(x);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
