@@ -84,6 +84,7 @@ Platform::Platform() {
 
 Platform::~Platform() {
     closeAll();
+    for (const auto& w : windows_) w->releaseWidgets();
     windows_.clear();
     if (current == this) current = nullptr;
 }
@@ -142,6 +143,9 @@ void Platform::redrawInvalidated() {
     const auto windows = windows_;
     for (const auto& w : windows)
         if (w->isOpen() && w->needsRedraw()) w->redraw();
+    // Windows closed by the last event leave; their trees go now that no handler runs.
+    for (const auto& w : windows)
+        if (!w->isOpen()) w->releaseWidgets();
     std::erase_if(windows_, [](const auto& w) { return !w->isOpen(); });
 }
 
@@ -233,10 +237,15 @@ int Platform::enterMessageLoop() {
 }
 
 void Platform::processPendingEvents() {
+    // SDL2 ends a round of polling at a marker that it queues when the round starts; a marker
+    // left over from an earlier, unfinished round ends the first round early. Two rounds take
+    // everything that was queued before this call.
     SDL_Event e;
-    while (sdl().SDL_PollEvent(&e)) {
-        dispatch(&e);
-        redrawInvalidated();
+    for (int round = 0; round < 2; ++round) {
+        while (sdl().SDL_PollEvent(&e)) {
+            dispatch(&e);
+            redrawInvalidated();
+        }
     }
     redrawInvalidated();
 }

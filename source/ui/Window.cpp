@@ -101,6 +101,11 @@ void Window::close() {
     if (Platform::exists()) Platform::instance().windowClosed(this);
 }
 
+void Window::releaseWidgets() {
+    if (open_) return;
+    setMainWidget(nullptr);
+}
+
 void Window::invalidate() {
     needsRedraw_ = true;
     if (Platform::exists()) Platform::instance().requestRedraw();
