@@ -74,8 +74,12 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
 //
 // Runs on any worker of the pool at once with other columns: it writes only its own column of
 // its own worker's work picture, its column's owner entry and its worker's point list.
+//
+// Flattened so that the Runge-Kutta stages and the step's norm are compiled as one block: the
+// norm's cosine then shares the first stage's sine-cosine call and its arithmetic overlaps the
+// stages, with the same operations and the same results.
 template <class World>
-void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x)
+[[gnu::flatten]] void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x)
 {
     using Geometry = typename World::Geometry;
 
