@@ -85,6 +85,7 @@ Platform::Platform() {
 Platform::~Platform() {
     closeAll();
     for (const auto& w : windows_) w->releaseWidgets();
+    for (const auto& w : closedWindows_) w->releaseWidgets();
     windows_.clear();
     if (current == this) current = nullptr;
 }
@@ -143,9 +144,9 @@ void Platform::redrawInvalidated() {
     const auto windows = windows_;
     for (const auto& w : windows)
         if (w->isOpen() && w->needsRedraw()) w->redraw();
-    // Windows closed by the last event leave; their trees go now that no handler runs.
+    // Closed windows leave the list; their trees are let go at shut-down.
     for (const auto& w : windows)
-        if (!w->isOpen()) w->releaseWidgets();
+        if (!w->isOpen()) closedWindows_.push_back(w);
     std::erase_if(windows_, [](const auto& w) { return !w->isOpen(); });
 }
 

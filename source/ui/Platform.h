@@ -51,6 +51,7 @@ private:
     Window* windowById(std::uint32_t id) const;
 
     std::vector<std::shared_ptr<Window>> windows_;
+    std::vector<std::shared_ptr<Window>> closedWindows_;  // until shut-down releases their trees
     bool quitRequested_ = false;
     bool redrawPosted_ = false;
     std::uint32_t redrawEventType_ = 0;

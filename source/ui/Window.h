@@ -43,11 +43,10 @@ public:
     // Lays the window out, shows and raises it and asks for a redraw.
     void show();
     // Closes the window; the message loop ends when the last one is closed. The widget tree
-    // is let go once the current event is handled (see releaseWidgets).
+    // stays, for lookups after the loop, until the toolkit shuts down (see releaseWidgets).
     void close();
     // Lets go of the widget tree of a closed window, so that handlers that hold the window
-    // (and with it the tree) do not keep each other alive. Called by the platform after the
-    // event in which the window closed, and at shut-down.
+    // (and with it the tree) do not keep each other alive. Called at the toolkit's shut-down.
     void releaseWidgets();
     // Asks for a redraw; requests are merged, the window is drawn once the current handler
     // has returned.
