@@ -61,6 +61,18 @@ std::string embeddingFunction(const GeodesicTexts& texts)
            texts.embedding + "\n    }\n";
 }
 
+// The same embedding from sines and cosines that the caller has already computed, so that a
+// caller walking a grid can take them from tables instead of evaluating them per point.
+std::string embeddingFromTrigFunction(const GeodesicTexts& texts)
+{
+    return "    static void embeddingFromTrig([[maybe_unused]] double u, [[maybe_unused]] double v,\n"
+           "                                  [[maybe_unused]] double sin_u, [[maybe_unused]] double cos_u,\n"
+           "                                  [[maybe_unused]] double sin_v, [[maybe_unused]] double cos_v,\n"
+           "                                  double& x, double& y, double& z)\n"
+           "    {\n" +
+           scaleLocal(texts.embedding) + indent + texts.embedding + "\n    }\n";
+}
+
 std::string normFunction(const GeodesicTexts& texts)
 {
     return "    static double norm([[maybe_unused]] double u, [[maybe_unused]] double v, double du, "
@@ -144,7 +156,8 @@ std::string surfaceSpecialisation(const std::string& key, const GeodesicTexts& t
 {
     return "template <bool poleGuard>\nstruct Surface<" + key + ", poleGuard> {\n" +
            geodesicStepFunction(texts) + "\n" + courseAngleFunction(texts) + "\n" +
-           embeddingFunction(texts) + "\n" + normFunction(texts) + "\n" +
+           embeddingFunction(texts) + "\n" + embeddingFromTrigFunction(texts) + "\n" +
+           normFunction(texts) + "\n" +
            initialVelocityFunction(texts) + "};\n";
 }
 

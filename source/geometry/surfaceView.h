@@ -86,7 +86,6 @@ inline double gridU(std::int32_t j) {
 template <class World>
 void Render<World>::drawSurface(img::ImageZ& image, const Params& params) {
     const SurfaceProjection projection(image, params);
-    const double R = globalR;
     image.clear();
 
     // The grid's u and their sines and cosines, once per call (the same values the embedding
@@ -105,7 +104,7 @@ void Render<World>::drawSurface(img::ImageZ& image, const Params& params) {
         const double sinV = std::sin(v), cosV = std::cos(v);
         for (std::int32_t j = 0; j < surfaceView::gridColumns; ++j) {
             double x, y, z;
-            World::gridEmbedding(R, sinU[j], cosU[j], v, sinV, cosV, x, y, z);
+            World::Geometry::embeddingFromTrig(gridU[j], v, sinU[j], cosU[j], sinV, cosV, x, y, z);
             SurfaceProjection::Point p;
             if (!projection.project(x, y, z, p))
                 continue;

@@ -8,8 +8,6 @@
 //   blackTailFill           first-person floor rows a ray did not reach are black, rather
 //                           than copies of the left neighbour
 //   lastGridRow, gridV(i)   surface-view grid: rows i = 1 .. lastGridRow of 2000 points each
-//   gridEmbedding(...)      the embedding of Geometry from the sines and cosines of u and v
-//                           and from R, so the surface view can take them from tables
 //   pointColor(q2)          colour of a traced point in the surface view
 //   lowestViewerV           (black hole only) viewers below it are moved up to it
 //
@@ -42,12 +40,6 @@ struct Earth {
     static constexpr std::int32_t lastGridRow = 998;
     static double gridV(std::int32_t i) { return latitudeGridV(i); }
     static std::uint32_t pointColor(double q2) { return redShade(q2, globalR); }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double, double sin_v, double cos_v,
-                              double& x, double& y, double& z) {
-        x = R * cos_u * cos_v;
-        y = R * sin_v;
-        z = R * cos_v * sin_u;
-    }
 };
 
 struct Sphere {
@@ -59,12 +51,6 @@ struct Sphere {
     static constexpr std::int32_t lastGridRow = 998;
     static double gridV(std::int32_t i) { return latitudeGridV(i); }
     static std::uint32_t pointColor(double q2) { return redShade(q2, globalR); }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double, double sin_v, double cos_v,
-                              double& x, double& y, double& z) {
-        x = R * cos_u * cos_v;
-        y = R * sin_v;
-        z = R * cos_v * sin_u;
-    }
 };
 
 struct FatBall {
@@ -76,12 +62,6 @@ struct FatBall {
     static constexpr std::int32_t lastGridRow = 998;
     static double gridV(std::int32_t i) { return latitudeGridV(i); }
     static std::uint32_t pointColor(double q2) { return redShade(q2, globalR); }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double, double sin_v, double cos_v,
-                              double& x, double& y, double& z) {
-        x = R * cos_u * cos_v;
-        y = (R * sin_v) / 2;
-        z = R * cos_v * sin_u;
-    }
 };
 
 struct Donut {
@@ -96,12 +76,6 @@ struct Donut {
     static double gridV(std::int32_t i) { return static_cast<double>(piL * (i - 350) * 2 / 700); }
     // The torus reaches 3 R from its centre.
     static std::uint32_t pointColor(double q2) { return redShade(q2, globalR * 3.0); }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double, double sin_v, double cos_v,
-                              double& x, double& y, double& z) {
-        x = (2 + cos_v) * R * cos_u;
-        y = (2 + cos_v) * R * sin_u;
-        z = (-1) * R * sin_v;
-    }
 };
 
 struct BlackHole {
@@ -115,12 +89,6 @@ struct BlackHole {
     // Distance from the axis, from 1.0114 to 8.9771 (the surface exists above 1).
     static double gridV(std::int32_t i) { return 8 * i / 700.0 + 1; }
     static std::uint32_t pointColor(double) { return 0xf80000; }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double v, double, double, double& x,
-                              double& y, double& z) {
-        x = R * cos_u * v;
-        y = F(v) * R;
-        z = (-1) * R * sin_u * v;
-    }
     static constexpr double lowestViewerV = 4.0;
 };
 
@@ -135,12 +103,6 @@ struct Wormhole {
     // Height along the axis, from -4.9917 to 4.9833.
     static double gridV(std::int32_t i) { return (i - 600) * 10 / 1200.0; }
     static std::uint32_t pointColor(double) { return 0xf80000; }
-    static void gridEmbedding(double R, double sin_u, double cos_u, double v, double, double, double& x,
-                              double& y, double& z) {
-        x = (1 + v * v) * R * cos_u;
-        y = (1 + v * v) * R * sin_u;
-        z = R * v;
-    }
 };
 
 }  // namespace geometry

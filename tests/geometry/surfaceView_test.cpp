@@ -93,7 +93,7 @@ void expectGridEmbeddingIsTheEmbedding(double R) {
             const double u = surfaceView::gridU(j);
             double x1, y1, z1, x2, y2, z2;
             World::Geometry::embedding(u, v, x1, y1, z1);
-            World::gridEmbedding(R, std::sin(u), std::cos(u), v, std::sin(v), std::cos(v), x2, y2, z2);
+            World::Geometry::embeddingFromTrig(u, v, std::sin(u), std::cos(u), std::sin(v), std::cos(v), x2, y2, z2);
             if (x1 != x2 || y1 != y2 || z1 != z2)
                 FAIL() << World::name << " at row " << i << ", column " << j << ": (" << x1 << ", " << y1 << ", "
                        << z1 << ") != (" << x2 << ", " << y2 << ", " << z2 << ")";
