@@ -126,6 +126,15 @@ class VeltraceWindow:
         run("xdotool", "mousemove", "--window", self.id, str(x), str(y))
         run("xdotool", "click", "1")
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        """Ends the program if it is still running, so that a failed check leaves nothing."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
     def close(self, timeout=20.0):
         """Asks the window to close and returns the program's exit status."""
         run(self.closeTool, self.id)
@@ -133,12 +142,12 @@ class VeltraceWindow:
 
 
 def capture(program, closeTool, output):
-    window = VeltraceWindow(program, closeTool)
-    frame, _ = window.waitForBoard()
-    # One more moment so that the first frame's text is drawn too.
-    time.sleep(0.5)
-    window.capture().save(output)
-    return window.close()
+    with VeltraceWindow(program, closeTool) as window:
+        window.waitForBoard()
+        # One more moment so that the first frame's text is drawn too.
+        time.sleep(0.5)
+        window.capture().save(output)
+        return window.close()
 
 
 if __name__ == "__main__":

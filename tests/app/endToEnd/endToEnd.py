@@ -102,7 +102,11 @@ def share(block, accept):
 
 def main(program, closeTool, outputFolder):
     os.makedirs(outputFolder, exist_ok=True)
-    window = VeltraceWindow(program, closeTool, ["--ignored", "arguments"])
+    with VeltraceWindow(program, closeTool, ["--ignored", "arguments"]) as window:
+        return drive(window, outputFolder)
+
+
+def drive(window, outputFolder):
     _, _, width, height = window.geometry()
     check((width, height) == (880, 620), f"the window is 880 x 620 (it is {width} x {height})")
 
