@@ -80,11 +80,4 @@ std::shared_ptr<ShellState> startShell() {
   return state;
 }
 
-void stopShell(ShellState& state) {
-  ui::Widget& root = *state.window->mainWidget();
-  root.childById<ui::Button>("btnRender")->click.disconnect();
-  root.childById<ui::ComboBox>("world")->itemSelected.disconnect();
-  root.keyEvent.disconnect();
-}
-
 }  // namespace app

@@ -12,9 +12,4 @@ namespace app {
 // renders once. The handlers share the returned state, which lives as long as they do.
 std::shared_ptr<ShellState> startShell();
 
-// Disconnects the handlers that startShell connected. They share the state with the window's
-// widget tree, which the state holds in turn; after this the state and the window are
-// released once their last holders let them go. For the end of the run.
-void stopShell(ShellState& state);
-
 }  // namespace app

@@ -103,8 +103,8 @@ class Shell : public ::testing::Test {
     state = app::startShell();
   }
   void TearDown() override {
-    app::stopShell(*state);
     state->window->close();
+    state->window->releaseWidgets();
   }
 
   bool press(std::uint32_t code) { return state->window->dispatchKeyEvent(keyDown(code)); }
