@@ -42,6 +42,17 @@ bool isDecimalNumber(std::string_view text) {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// Converts `digits`, already checked to have the right form, which stand for all of `text`.
+template <class Number>
+Number convertWhole(std::string_view text, std::string_view digits, const std::string& kind) {
+  Number value{};
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc::result_out_of_range) throw ConversionError(kind + " out of range: " + quoted(text));
+  if (error != std::errc() || end != digits.data() + digits.size())
+    throw ConversionError("not convertible as " + kind + ": " + quoted(text));
+  return value;
+}
+
 std::string printed(const char* format, double value) {
   char text[64];
   const int length = std::snprintf(text, sizeof text, format, value);
@@ -53,27 +64,14 @@ std::string printed(const char* format, double value) {
 double toDouble(std::string_view text) {
   if (!isDecimalNumber(text)) throw ConversionError("not a number: " + quoted(text));
   // from_chars takes no leading '+'.
-  std::string_view digits = text.front() == '+' ? text.substr(1) : text;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error == std::errc::result_out_of_range)
-    throw ConversionError("number out of range: " + quoted(text));
-  if (error != std::errc() || end != digits.data() + digits.size())
-    throw ConversionError("not a number: " + quoted(text));
-  return value;
+  return convertWhole<double>(text, text.front() == '+' ? text.substr(1) : text, "number");
 }
 
 std::int32_t toInt32(std::string_view text) {
   const std::size_t signLength = !text.empty() && text.front() == '-' ? 1 : 0;
   if (text.size() == signLength || skipDigits(text, signLength) != text.size())
     throw ConversionError("not an integer: " + quoted(text));
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range)
-    throw ConversionError("integer out of range: " + quoted(text));
-  if (error != std::errc() || end != text.data() + text.size())
-    throw ConversionError("not an integer: " + quoted(text));
-  return value;
+  return convertWhole<std::int32_t>(text, text, "integer");
 }
 
 std::string formatInteger(std::int64_t value) { return std::to_string(value); }
