@@ -21,8 +21,7 @@ screenshot=$root/out/veltrace-run.png
 mkdir -p "$root/out"
 echo "No display (\$DISPLAY is not set): running Veltrace on a virtual X display (Xvfb)."
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  python3 scripts/veltraceWindow.py capture "$program" build/tests/app/closeWindow "$screenshot" || status=$?
+python3 scripts/veltraceWindow.py capture --virtual-display "$program" build/tests/app/closeWindow "$screenshot" || status=$?
 echo "Screenshot of the running program: $screenshot"
 echo "Veltrace ended with status $status."
 exit "$status"

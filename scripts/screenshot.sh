@@ -6,6 +6,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 mkdir -p docs
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  python3 scripts/veltraceWindow.py capture build/source/app/veltrace build/tests/app/closeWindow docs/screenshot.png
+python3 scripts/veltraceWindow.py capture --virtual-display build/source/app/veltrace build/tests/app/closeWindow docs/screenshot.png
 echo "Wrote docs/screenshot.png"

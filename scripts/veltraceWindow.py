@@ -5,9 +5,10 @@ it, reads pixels, sends keys and clicks, and closes it as a window manager would
 Used by scripts/run.sh and scripts/screenshot.sh, and by the end-to-end test. Needs xdotool,
 xwininfo and ImageMagick's import and convert on PATH and $DISPLAY set.
 
-Command line:  veltraceWindow.py capture PROGRAM CLOSE-WINDOW-TOOL OUTPUT.png
+Command line:  veltraceWindow.py capture [--virtual-display] PROGRAM CLOSE-WINDOW-TOOL OUTPUT.png
 starts PROGRAM, waits for its first frame, writes OUTPUT.png, closes the window and exits
-with the program's exit status.
+with the program's exit status; with --virtual-display all of that happens on a display of its
+own (Xvfb).
 """
 
 import os
@@ -22,6 +23,36 @@ SURFACE_SIDE = 320
 
 def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+class VirtualDisplay:
+    """An Xvfb server for the duration of a with-block, set as $DISPLAY. The server picks a
+    free display number itself (-displayfd), so that several can start at the same time."""
+
+    def __enter__(self):
+        readEnd, writeEnd = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writeEnd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(writeEnd,), stderr=subprocess.DEVNULL)
+        os.close(writeEnd)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(readEnd, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(readEnd)
+        self.previous = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exception):
+        self.server.terminate()
+        self.server.wait()
+        if self.previous is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.previous
 
 
 class Frame:
@@ -151,6 +182,14 @@ def capture(program, closeTool, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5 or sys.argv[1] != "capture":
+    arguments = sys.argv[1:]
+    if arguments[:1] != ["capture"]:
         sys.exit(__doc__)
-    sys.exit(capture(*sys.argv[2:]))
+    virtual = "--virtual-display" in arguments
+    arguments = [a for a in arguments[1:] if a != "--virtual-display"]
+    if len(arguments) != 3:
+        sys.exit(__doc__)
+    if virtual:
+        with VirtualDisplay():
+            sys.exit(capture(*arguments))
+    sys.exit(capture(*arguments))

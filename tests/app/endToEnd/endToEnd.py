@@ -2,7 +2,8 @@
 """Veltrace in a real window: starts the program on the X display, checks what the drawing
 board shows, drives it with the keyboard and the mouse like a user, and closes the window.
 
-Usage: endToEnd.py VELTRACE CLOSE-WINDOW-TOOL OUTPUT-FOLDER  (run under xvfb-run by CTest)
+Usage: endToEnd.py VELTRACE CLOSE-WINDOW-TOOL OUTPUT-FOLDER
+It runs on a virtual X display of its own (Xvfb).
 The captures of every step are left in OUTPUT-FOLDER for a look.
 """
 
@@ -11,7 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
-from veltraceWindow import SKY, SURFACE_SIDE, BOARD_HEIGHT, VeltraceWindow  # noqa: E402
+from veltraceWindow import SKY, SURFACE_SIDE, BOARD_HEIGHT, VeltraceWindow, VirtualDisplay  # noqa: E402
 
 FIRST_PERSON_WIDTH = 534
 failures = []
@@ -102,7 +103,7 @@ def share(block, accept):
 
 def main(program, closeTool, outputFolder):
     os.makedirs(outputFolder, exist_ok=True)
-    with VeltraceWindow(program, closeTool, ["--ignored", "arguments"]) as window:
+    with VirtualDisplay(), VeltraceWindow(program, closeTool, ["--ignored", "arguments"]) as window:
         return drive(window, outputFolder)
 
 
