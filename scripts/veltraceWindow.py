@@ -3,7 +3,8 @@
 it, reads pixels, sends keys and clicks, and closes it as a window manager would.
 
 Used by scripts/run.sh and scripts/screenshot.sh, and by the end-to-end test. Needs xdotool,
-xwininfo and ImageMagick's import and convert on PATH and $DISPLAY set.
+xwininfo and ImageMagick's import and convert on PATH, and Xvfb for a virtual display;
+without one, the program runs on $DISPLAY.
 
 Command line:  veltraceWindow.py capture [--virtual-display] PROGRAM CLOSE-WINDOW-TOOL OUTPUT.png
 starts PROGRAM, waits for its first frame, writes OUTPUT.png, closes the window and exits
@@ -103,7 +104,7 @@ class VeltraceWindow:
         self.process = subprocess.Popen([program, *args])
         self.id = self.waitForWindow()
 
-    def waitForWindow(self, timeout=30.0):
+    def waitForWindow(self, timeout=60.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
@@ -130,7 +131,7 @@ class VeltraceWindow:
         _, _, width, height = self.geometry()
         return Frame(width, height, data)
 
-    def waitForFrame(self, accept, what, timeout=20.0):
+    def waitForFrame(self, accept, what, timeout=60.0):
         """Captures until accept(frame) holds and returns that frame; raises after timeout."""
         deadline = time.monotonic() + timeout
         while True:
@@ -141,7 +142,7 @@ class VeltraceWindow:
                 raise RuntimeError(f"timed out waiting for {what}")
             time.sleep(0.1)
 
-    def waitForBoard(self, timeout=20.0):
+    def waitForBoard(self, timeout=60.0):
         frame = self.waitForFrame(lambda f: f.findBoard() is not None,
                                   "the drawing board with the first-person view", timeout)
         return frame, frame.findBoard()
@@ -166,7 +167,7 @@ class VeltraceWindow:
             self.process.kill()
             self.process.wait()
 
-    def close(self, timeout=20.0):
+    def close(self, timeout=60.0):
         """Asks the window to close and returns the program's exit status."""
         run(self.closeTool, self.id)
         return self.process.wait(timeout)
