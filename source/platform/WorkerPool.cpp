@@ -23,6 +23,19 @@ private:
     const WorkerPool* previous;
 };
 
+// The thread that starts a loop is that loop's worker 0, even when it is itself a thread of
+// another pool (a loop started from an item of another pool's loop).
+class CallerIsWorkerZero {
+public:
+    CallerIsWorkerZero() : previous(currentWorkerIndex) { currentWorkerIndex = 0; }
+    ~CallerIsWorkerZero() { currentWorkerIndex = previous; }
+    CallerIsWorkerZero(const CallerIsWorkerZero&) = delete;
+    CallerIsWorkerZero& operator=(const CallerIsWorkerZero&) = delete;
+
+private:
+    std::size_t previous;
+};
+
 std::size_t onlineProcessors()
 {
     long count = sysconf(_SC_NPROCESSORS_ONLN);
@@ -86,7 +99,12 @@ void WorkerPool::runLoop(std::size_t count, void (*runItems)(void*, std::size_t,
 {
     if (count == 0)
         return;
-    if (threads.empty() || currentLoopPool == this) {
+    if (currentLoopPool == this) {
+        runItems(body, 0, count);
+        return;
+    }
+    CallerIsWorkerZero caller;
+    if (threads.empty()) {
         InsideLoop inside(this);
         runItems(body, 0, count);
         return;

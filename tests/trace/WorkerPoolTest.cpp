@@ -198,6 +198,31 @@ TEST_P(WorkerPoolLoop, NestedLoopRunsInTheItemsThread)
     EXPECT_EQ(foreign.load(), 0);
 }
 
+// A loop started from an item of another pool's loop numbers its workers by its own pool: the
+// starting thread is its worker 0, whatever its index in the other pool.
+TEST_P(WorkerPoolLoop, LoopInsideAnotherPoolsItemNumbersItsOwnWorkers)
+{
+    WorkerPool outer(3);
+    std::atomic<int> total{0}, outOfRange{0}, callerNotZero{0};
+    outer.parallelFor(0, 8, [&](int) {
+        const std::size_t outerIndex = platform::workerIndex();
+        const auto caller = std::this_thread::get_id();
+        pool.parallelFor(0, 50, [&](int) {
+            std::size_t index = platform::workerIndex();
+            if (index > pool.size())
+                ++outOfRange;
+            if (std::this_thread::get_id() == caller && index != 0)
+                ++callerNotZero;
+            ++total;
+        });
+        if (platform::workerIndex() != outerIndex)
+            ++outOfRange;
+    });
+    EXPECT_EQ(total.load(), 400);
+    EXPECT_EQ(outOfRange.load(), 0);
+    EXPECT_EQ(callerNotZero.load(), 0);
+}
+
 TEST_P(WorkerPoolLoop, LoopsFromSeveralThreadsRunOneAfterTheOther)
 {
     std::vector<std::int64_t> sums(4, 0);
