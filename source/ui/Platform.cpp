@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/ForeignAllocations.h"
 #include "ui/Log.h"
 #include "ui/Sdl2Library.h"
 
@@ -79,6 +80,7 @@ Platform::Platform() {
     if (current) throw std::logic_error("the platform object exists already");
     current = this;
     redrawEventType_ = sdl().SDL_RegisterEvents(1);
+    const ForeignAllocations foreign;
     sdl().SDL_StartTextInput();
 }
 
@@ -226,7 +228,12 @@ int Platform::enterMessageLoop() {
     redrawInvalidated();
     while (!quitRequested_ && !openWindows().empty()) {
         SDL_Event e;
-        if (!sdl().SDL_WaitEvent(&e)) {
+        int got;
+        {
+            const ForeignAllocations foreign;
+            got = sdl().SDL_WaitEvent(&e);
+        }
+        if (!got) {
             logError(std::string("SDL_WaitEvent failed: ") + sdl().SDL_GetError());
             break;
         }
@@ -242,8 +249,12 @@ void Platform::processPendingEvents() {
     // left over from an earlier, unfinished round ends the first round early. Two rounds take
     // everything that was queued before this call.
     SDL_Event e;
+    auto poll = [&e] {
+        const ForeignAllocations foreign;
+        return sdl().SDL_PollEvent(&e);
+    };
     for (int round = 0; round < 2; ++round) {
-        while (sdl().SDL_PollEvent(&e)) {
+        while (poll()) {
             dispatch(&e);
             redrawInvalidated();
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/FontManager.h"
+#include "ui/ForeignAllocations.h"
 #include "ui/FontconfigLibrary.h"
 #include "ui/FreeTypeLibrary.h"
 #include "ui/Log.h"
@@ -39,7 +40,12 @@ Toolkit::Toolkit() {
     theme();
     Resources::instance();
 
-    if (sdl().SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    int initResult;
+    {
+        const ForeignAllocations foreign;
+        initResult = sdl().SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    }
+    if (initResult != 0) {
         logError(std::string("Cannot init SDL2: ") + sdl().SDL_GetError());
         status_ = ExitStatus::sdlInitFailed;
         return;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/ForeignAllocations.h"
 #include "ui/Platform.h"
 #include "ui/Sdl2Library.h"
 #include "ui/Theme.h"
@@ -33,6 +34,7 @@ Window::Window(const std::string& caption, Window*, std::uint32_t flags, int wid
     : caption_(caption), flags_(flags), width_(std::max(width, 1)), height_(std::max(height, 1)) {
     Sdl2Library& s = sdl();
     if (!s.loaded()) throw std::runtime_error("SDL2 is not loaded");
+    const ForeignAllocations foreign;
     Uint32 sdlFlags = SDL_WINDOW_HIDDEN;
     if (flags & WindowFlag::resizable) sdlFlags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* win = s.SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -85,6 +87,7 @@ void Window::setMainWidget(std::shared_ptr<Widget> widget) {
 void Window::show() {
     requestLayout();
     if (sdlWindow_) {
+        const ForeignAllocations foreign;
         sdl().SDL_ShowWindow(asWindow(sdlWindow_));
         sdl().SDL_RaiseWindow(asWindow(sdlWindow_));
     }
@@ -148,6 +151,7 @@ void Window::redraw() {
 void Window::present() {
     Sdl2Library& s = sdl();
     if (!sdlRenderer_ || buffer_.width() == 0 || buffer_.height() == 0) return;
+    const ForeignAllocations foreign;
     if (!sdlTexture_ || textureWidth_ != buffer_.width() || textureHeight_ != buffer_.height()) {
         if (sdlTexture_) s.SDL_DestroyTexture(asTexture(sdlTexture_));
         // The top (transparency) byte is ignored: the window's buffer is opaque.
