@@ -15,7 +15,8 @@ public:
     ForeignAllocations() { __lsan_disable(); }
     ~ForeignAllocations() { __lsan_enable(); }
 #else
-    ForeignAllocations() = default;
+    // User-provided, so that a guard object is not an "unused variable".
+    ForeignAllocations() {}
 #endif
     ForeignAllocations(const ForeignAllocations&) = delete;
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
