@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,17 @@ std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool
     // Columns. Owner entries of columns that a trace does not reach (the last one of an odd
     // width) keep their values, 0 for new ones.
     renderer.columnOwner.resize(static_cast<std::size_t>(w), 0);
-    pool.parallelFor(-(w / 2), w / 2, [&](std::int32_t x) { renderer.traceColumn(context, x); });
+    // The pool's own work units over the offsets -(w / 2) to w / 2 − 1, one loop item each (a
+    // loop over no more items than that makes each item a unit), so that a worker can march the
+    // columns of its unit side by side.
+    const std::size_t columns = w > 0 ? static_cast<std::size_t>(w / 2) * 2 : 0;
+    const std::size_t unit = pool.unitSize(columns);
+    const std::size_t units = columns == 0 ? 0 : (columns - 1) / unit + 1;
+    pool.parallelFor(std::size_t{0}, units, [&](std::size_t index) {
+        const std::size_t begin = index * unit, end = std::min(begin + unit, columns);
+        traceColumns(context, static_cast<std::int32_t>(begin) - w / 2,
+                     static_cast<std::int32_t>(end) - w / 2);
+    });
 
     // Copy back each column from the work picture that traced it. An owner entry left from a
     // trace on a larger pool names no work picture any more; such a column is taken from

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -75,73 +76,180 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
 // Runs on any worker of the pool at once with other columns: it writes only its own column of
 // its own worker's work picture, its column's owner entry and its worker's point list.
 //
-// Flattened so that the Runge-Kutta stages and the step's norm are compiled as one block: the
-// norm's cosine then shares the first stage's sine-cosine call and its arithmetic overlaps the
-// stages, with the same operations and the same results.
+// A ray is marched in turns: beforeStep does everything a march step does before its
+// Runge-Kutta step (and ends the column where the march ends), the caller then takes the step.
+// Several rays' steps can so be taken together (traceColumns). A march that ends at the step
+// limit leaves its tail fill to finish().
 template <class World>
-[[gnu::flatten]] void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x)
-{
+class ColumnRay {
+public:
     using Geometry = typename World::Geometry;
 
-    const std::size_t worker = platform::workerIndex();
-    const std::int32_t c = context.width / 2 + x;
-    context.renderer.columnOwner[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(worker);
-    img::ImageZ& image = *context.renderer.images[worker];
-    std::vector<UV>& points = context.pointLists[worker];
+    // Column set-up: direction, horizon distance and the ray's start. Returns false when no
+    // floor row lies in range, and the column is done.
+    bool start(const ColumnContext<World>& context, std::int32_t x)
+    {
+        this->context = &context;
+        const std::size_t worker = platform::workerIndex();
+        c = context.width / 2 + x;
+        context.renderer.columnOwner[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(worker);
+        image = context.renderer.images[worker].get();
+        points = &context.pointLists[worker];
 
-    // Column set-up: direction, horizon distance and the ray's start.
-    double step = context.params.step;
-    const double angle = static_cast<double>(piL * context.params.heading / 180.0L +
-                                             std::atan(static_cast<double>(x) / context.focalLength));
-    const double r = std::sqrt(context.focalLength * context.focalLength +
-                               static_cast<double>(std::int64_t{x} * x));
-    double du = NaN, dv = NaN;
-    Geometry::initialVelocity(context.u, context.v, angle, du, dv);
+        step = context.params.step;
+        const double angle = static_cast<double>(piL * context.params.heading / 180.0L +
+                                                 std::atan(static_cast<double>(x) / context.focalLength));
+        r = std::sqrt(context.focalLength * context.focalLength +
+                      static_cast<double>(std::int64_t{x} * x));
+        double du = NaN, dv = NaN;
+        Geometry::initialVelocity(context.u, context.v, angle, du, dv);
 
-    std::int32_t k = context.eyeRows;
-    if (k <= context.rangeRows)
-        return;
-    double s = 0;
-    double target = r;
-    Vec state;
-    state.data = {context.u, du, context.v, dv};
-    const bool sampled = (x & 63) == context.samplePhase;
+        k = context.eyeRows;
+        if (k <= context.rangeRows)
+            return false;
+        s = 0;
+        target = r;
+        state.data = {context.u, du, context.v, dv};
+        sampled = (x & 63) == context.samplePhase;
+        j = 1;
+        return true;
+    }
 
-    // March: at most one floor row per step, until the rows in range are painted or the steps
-    // run out.
-    for (std::int32_t j = 1;; ++j) {
+    // The march step's work before its Runge-Kutta step: at most one floor row, or the wall, or
+    // the tail fill at the step limit. Returns false when the column is done.
+    bool beforeStep()
+    {
         const double u = state.data[0], v = state.data[2];
-        if (context.walls && World::color(u, v) == wallMarker) {
-            columnTrace::drawWallColumn(image, c, context.height, context.horizonRow, r, s, u, v);
-            return;
+        if (context->walls && World::color(u, v) == wallMarker) {
+            columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u, v);
+            return false;
         }
         if (s >= target) {
             --k;
-            image.putPixel(c, context.horizonRow + k, World::color(u, v));
-            target = (static_cast<double>(context.eyeRows) * r) / static_cast<double>(k);
+            image->putPixel(c, context->horizonRow + k, World::color(u, v));
+            target = (static_cast<double>(context->eyeRows) * r) / static_cast<double>(k);
             if (sampled)
-                points.push_back(UV{u, v});
-            if (context.dynStep)
+                points->push_back(UV{u, v});
+            if (context->dynStep)
                 step = std::sqrt(target - s);
         }
         // The step that would be the limit's is never taken, so it is not computed either.
-        if (j >= columnTrace::maxSteps)
-            break;
-        const double ds = Geometry::norm(u, v, state.data[1] * step, state.data[3] * step);
-        state = evolveRK<Geometry::geodesicStep>(state, step);
-        s = s + ds;
-        if (!(k > context.rangeRows))
-            return;
+        if (j >= columnTrace::maxSteps) {
+            tailFillPending = true;
+            return false;
+        }
+        return true;
     }
 
-    // Tail fill of the rows the march did not reach.
-    while (k > context.rangeRows) {
-        --k;
-        if constexpr (World::blackTailFill)
-            image.putPixel(c, context.horizonRow + k, 0);
-        else
-            image.repeatPixel(c, context.horizonRow + k);
+    // The rows the march did not reach, once it has ended at the step limit. Filled from the
+    // left neighbour, it waits until that column is done.
+    void finish()
+    {
+        if (!tailFillPending)
+            return;
+        tailFillPending = false;
+        while (k > context->rangeRows) {
+            --k;
+            if constexpr (World::blackTailFill)
+                image->putPixel(c, context->horizonRow + k, 0);
+            else
+                image->repeatPixel(c, context->horizonRow + k);
+        }
     }
+
+    // After the step from state to `next`, ds long. Returns false when the column is done.
+    bool afterStep(const Vec& next, double ds)
+    {
+        state = next;
+        s = s + ds;
+        ++j;
+        return k > context->rangeRows;
+    }
+
+    Vec state;
+    double step = NaN;
+
+private:
+    const ColumnContext<World>* context = nullptr;
+    img::ImageZ* image = nullptr;
+    std::vector<UV>* points = nullptr;
+    std::int32_t c = 0, k = 0, j = 0;
+    double r = NaN, s = NaN, target = NaN;
+    bool sampled = false;
+    bool tailFillPending = false;
+};
+
+namespace columnTrace {
+
+// Columns marched side by side on one worker.
+inline constexpr std::size_t lanes = 4;
+
+}  // namespace columnTrace
+
+// The columns with offsets first to last − 1, in groups of consecutive columns whose rays are
+// marched side by side, their Runge-Kutta steps taken together. Every ray gets exactly the
+// operations it gets alone; only the order of independent work changes. A group is narrower
+// than the 64 columns between sampled ones, so its points still come in column order.
+//
+// Flattened so that the Runge-Kutta stages and the steps' norms are compiled as one block: the
+// norm's cosine then shares the first stage's sine-cosine call, with the same operations and
+// the same results.
+template <class World>
+[[gnu::flatten]] void traceColumns(const ColumnContext<World>& context, std::int32_t first,
+                                   std::int32_t last)
+{
+    using Geometry = typename World::Geometry;
+    constexpr std::size_t lanes = columnTrace::lanes;
+    static_assert(lanes <= 64);
+    if (!(first < last))
+        return;
+    // Groups of as even a size as the lane count allows: a lone last column would march alone.
+    const std::int64_t count = std::int64_t{last} - first;
+    const std::int64_t groups = (count - 1) / std::int64_t{lanes} + 1;
+    for (std::int64_t group = 0; group < groups; ++group) {
+        const auto groupFirst = static_cast<std::int32_t>(first + group * count / groups);
+        const auto groupLast = static_cast<std::int32_t>(first + (group + 1) * count / groups);
+        std::array<ColumnRay<World>, lanes> rays;
+        std::array<ColumnRay<World>*, lanes> live{};
+        std::size_t liveCount = 0;
+        for (std::int32_t x = groupFirst; x < groupLast; ++x) {
+            ColumnRay<World>& ray = rays[static_cast<std::size_t>(x - groupFirst)];
+            if (ray.start(context, x))
+                live[liveCount++] = &ray;
+        }
+        std::array<Vec, lanes> states;
+        std::array<double, lanes> steps, lengths;
+        while (liveCount > 0) {
+            // Drop the rays that end before their step, keeping the others in column order.
+            std::size_t stepping = 0;
+            for (std::size_t i = 0; i < liveCount; ++i)
+                if (live[i]->beforeStep())
+                    live[stepping++] = live[i];
+            for (std::size_t i = 0; i < stepping; ++i) {
+                states[i] = live[i]->state;
+                steps[i] = live[i]->step;
+            }
+            // The step's length along the ray, measured at its start.
+            evolveRKLanes<Geometry::geodesicStep>(
+                states, steps, stepping, [&](std::size_t i, const Vec& state, double step) {
+                    lengths[i] = Geometry::norm(state.data[0], state.data[2], state.data[1] * step,
+                                                state.data[3] * step);
+                });
+            liveCount = 0;
+            for (std::size_t i = 0; i < stepping; ++i)
+                if (live[i]->afterStep(states[i], lengths[i]))
+                    live[liveCount++] = live[i];
+        }
+        // Left to right: each fill copies from a finished left neighbour, as column by column.
+        for (std::int32_t x = groupFirst; x < groupLast; ++x)
+            rays[static_cast<std::size_t>(x - groupFirst)].finish();
+    }
+}
+
+template <class World>
+void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x)
+{
+    traceColumns(context, x, x + 1);
 }
 
 }  // namespace geometry

@@ -50,6 +50,7 @@ struct Setting {
     Viewpoint at;
     double range;
     bool walls, dynStep;
+    double step = 1;
 };
 
 // The key of a trace in the fixture: world and every setting, readable.
@@ -58,7 +59,7 @@ std::string key(const char* world, const Setting& s)
     std::ostringstream text;
     text << world << ' ' << s.width << 'x' << s.height << " u=" << s.at.u << " v=" << s.at.v
          << " heading=" << s.at.heading << " range=" << s.range << " walls=" << s.walls
-         << " dynStep=" << s.dynStep;
+         << " dynStep=" << s.dynStep << " step=" << s.step;
     return text.str();
 }
 
@@ -72,7 +73,7 @@ Trace traceDigest(const Setting& s)
 {
     Params params;
     params.heading = s.at.heading;
-    params.step = 1;
+    params.step = s.step;
     params.range = s.range;
     params.u = s.at.u;
     params.v = s.at.v;
@@ -94,7 +95,9 @@ Trace traceDigest(const Setting& s)
     return {text.str(), points.size()};
 }
 
-// Small pictures over every switch, plus the program's own picture size at its start settings.
+// Small pictures over every switch, and with a step short enough for the step limit to end the
+// rays before the range (the rows left are filled from the left neighbour or black), plus the
+// program's own picture size at its start settings.
 std::vector<Setting> settings(bool blackHole)
 {
     std::vector<Viewpoint> viewpoints = {{4.7, 0.1, 90}, {2.3, -0.6, 217}};
@@ -106,6 +109,9 @@ std::vector<Setting> settings(bool blackHole)
             for (bool walls : {false, true})
                 for (bool dynStep : {false, true})
                     result.push_back({96, 80, at, range, walls, dynStep});
+    for (const Viewpoint& at : viewpoints)
+        for (bool walls : {false, true})
+            result.push_back({96, 80, at, 20, walls, false, 0.1});
     result.push_back({534, 480, {4.7, blackHole ? 5.0 : 0.1, 90}, 8, false, false});
     result.push_back({534, 480, {4.7, blackHole ? 5.0 : 0.1, 90}, 8, true, true});
     return result;
