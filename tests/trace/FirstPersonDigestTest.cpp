@@ -11,9 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,6 +20,7 @@
 #include "geometry/renderers.h"
 #include "geometry/worlds.h"
 #include "platform/WorkerPool.h"
+#include "support/digestFixture.h"
 #include "syntheticWorldMap.h"
 
 namespace {
@@ -31,15 +29,8 @@ using namespace geometry;
 
 const std::string fixturePath = std::string(TRACE_FIXTURES_DIR) + "/firstPerson.digests";
 
-std::uint64_t fnv1a(std::uint64_t hash, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
+using testsupport::DigestEntry;
+using testsupport::fnv1a;
 
 struct Viewpoint {
     double u, v, heading;
@@ -63,13 +54,9 @@ std::string key(const char* world, const Setting& s)
     return text.str();
 }
 
-struct Trace {
-    std::string digest;
-    std::size_t points;  // a readable hint next to the digest
-};
-
+// The digest of one trace's picture and points, with the number of points as a readable hint.
 template <class World>
-Trace traceDigest(const Setting& s)
+DigestEntry traceDigest(const Setting& s)
 {
     Params params;
     params.heading = s.at.heading;
@@ -84,15 +71,13 @@ Trace traceDigest(const Setting& s)
     // On the calling thread alone the points come in column order, so their digest is fixed.
     platform::WorkerPool serial(0);
     const std::vector<UV> points = drawFloorRay(renderer, serial, image, params, s.at.u, s.at.v);
-    std::uint64_t hash = 0xcbf29ce484222325ull;
+    std::uint64_t hash = testsupport::fnv1aBasis;
     hash = fnv1a(hash, image.pixels.data(), image.pixels.size() * sizeof image.pixels[0]);
     for (const UV& p : points) {
         hash = fnv1a(hash, &p.u, sizeof p.u);
         hash = fnv1a(hash, &p.v, sizeof p.v);
     }
-    std::ostringstream text;
-    text << std::hex << hash;
-    return {text.str(), points.size()};
+    return {testsupport::hexDigest(hash), static_cast<std::int64_t>(points.size())};
 }
 
 // Small pictures over every switch, and with a step short enough for the step limit to end the
@@ -118,25 +103,10 @@ std::vector<Setting> settings(bool blackHole)
 }
 
 template <class World>
-void traceWorld(std::map<std::string, Trace>& traces)
+void traceWorld(std::map<std::string, DigestEntry>& traces)
 {
     for (const Setting& s : settings(std::string(World::name) == "Black hole"))
         traces[key(World::name, s)] = traceDigest<World>(s);
-}
-
-std::map<std::string, Trace> readFixture()
-{
-    std::map<std::string, Trace> result;
-    std::ifstream in(fixturePath);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto tab1 = line.find('\t'), tab2 = line.rfind('\t');
-        if (line.empty() || line[0] == '#' || tab1 == std::string::npos || tab1 == tab2)
-            continue;
-        result[line.substr(0, tab1)] = {line.substr(tab1 + 1, tab2 - tab1 - 1),
-                                        std::stoul(line.substr(tab2 + 1))};
-    }
-    return result;
 }
 
 TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest)
@@ -150,7 +120,7 @@ TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest)
     for (std::uint32_t index = 0; index < wallTexture.size(); ++index)
         wallTexture[index] = 0x602000 + ((index * 2654435761u) >> 24);
 
-    std::map<std::string, Trace> traces;
+    std::map<std::string, DigestEntry> traces;
     traceWorld<Earth>(traces);
     traceWorld<Sphere>(traces);
     traceWorld<FatBall>(traces);
@@ -161,20 +131,18 @@ TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest)
     worldMap = savedMap;
     wallTexture = savedTexture;
 
-    const char* regenerate = std::getenv("VELTRACE_REGENERATE_FIXTURES");
-    if (regenerate && std::strcmp(regenerate, "1") == 0) {
-        std::ofstream out(fixturePath);
-        out << "# world and settings\tdigest of the picture and the points\tpoints recorded\n";
-        for (const auto& [name, trace] : traces)
-            out << name << '\t' << trace.digest << '\t' << trace.points << '\n';
+    if (testsupport::regeneratingFixtures()) {
+        testsupport::writeDigestFixture(fixturePath,
+                                        "world and settings\tdigest of the picture and the points\tpoints recorded",
+                                        traces);
         GTEST_SKIP() << "fixture written to " << fixturePath;
     }
 
-    const auto expected = readFixture();
+    const auto expected = testsupport::readDigestFixture(fixturePath);
     ASSERT_EQ(expected.size(), traces.size()) << "missing or incomplete fixture " << fixturePath;
     for (const auto& [name, trace] : traces) {
         ASSERT_TRUE(expected.count(name)) << name;
-        EXPECT_EQ(trace.points, expected.at(name).points) << name;
+        EXPECT_EQ(trace.count, expected.at(name).count) << name;
         EXPECT_EQ(trace.digest, expected.at(name).digest) << name;
     }
 }
