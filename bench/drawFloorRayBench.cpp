@@ -15,8 +15,7 @@ namespace {
 
 using namespace geometry;
 
-void setUpShellState()
-{
+void setUpShellState() {
     globalR = 1000;
     worldMap = syntheticWorldMap();
     wallTexture.resize(128 * 128);
@@ -24,8 +23,7 @@ void setUpShellState()
         wallTexture[index] = 0x602000 + ((index * 2654435761u) >> 24);
 }
 
-Params benchParams(const benchmark::State& state)
-{
+Params benchParams(const benchmark::State& state) {
     Params params;
     params.heading = 90;
     params.step = 1;
@@ -39,8 +37,7 @@ Params benchParams(const benchmark::State& state)
 
 // callingThreadOnly: the same trace on a pool without threads, the cost of the columns alone.
 template <class World, bool callingThreadOnly = false>
-void drawFloorRayBench(benchmark::State& state)
-{
+void drawFloorRayBench(benchmark::State& state) {
     setUpShellState();
     const Params params = benchParams(state);
     Render<World> renderer;
@@ -56,12 +53,12 @@ void drawFloorRayBench(benchmark::State& state)
     }
 }
 
-#define VELTRACE_TRACE_BENCH(World)                                                          \
-    BENCHMARK_TEMPLATE(drawFloorRayBench, World)                                             \
-        ->Name(std::string("drawFloorRay/") + World::name)                                   \
-        ->ArgNames({"walls", "dynStep"})                                                     \
-        ->ArgsProduct({{0, 1}, {0, 1}})                                                      \
-        ->Unit(benchmark::kMillisecond)                                                      \
+#define VELTRACE_TRACE_BENCH(World)                        \
+    BENCHMARK_TEMPLATE(drawFloorRayBench, World)           \
+        ->Name(std::string("drawFloorRay/") + World::name) \
+        ->ArgNames({"walls", "dynStep"})                   \
+        ->ArgsProduct({{0, 1}, {0, 1}})                    \
+        ->Unit(benchmark::kMillisecond)                    \
         ->UseRealTime()
 
 VELTRACE_TRACE_BENCH(Earth);

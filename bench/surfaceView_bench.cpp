@@ -14,8 +14,7 @@ using namespace geometry;
 template <class World>
 void drawSurface(benchmark::State& state) {
     std::vector<std::uint32_t> map(720 * 360);
-    for (std::uint32_t i = 0; i < map.size(); ++i)
-        map[i] = (i * 2654435761u) >> 8;
+    for (std::uint32_t i = 0; i < map.size(); ++i) map[i] = (i * 2654435761u) >> 8;
     worldMap = WorldMap{nullptr, map.data(), 720, 360, 720};
     globalR = 1000;
 

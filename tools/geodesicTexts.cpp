@@ -12,29 +12,20 @@ namespace {
 using symbolic::ExprPtr;
 
 // Simplifies a product, sum or quotient; any other node is already as simple as it gets.
-ExprPtr simplified(const ExprPtr& e)
-{
-    if (auto product = std::dynamic_pointer_cast<symbolic::Mul>(e))
-        return product->simp();
-    if (auto sum = std::dynamic_pointer_cast<symbolic::Add>(e))
-        return sum->simp();
-    if (auto quotient = std::dynamic_pointer_cast<symbolic::Div>(e))
-        return quotient->simp();
+ExprPtr simplified(const ExprPtr& e) {
+    if (auto product = std::dynamic_pointer_cast<symbolic::Mul>(e)) return product->simp();
+    if (auto sum = std::dynamic_pointer_cast<symbolic::Add>(e)) return sum->simp();
+    if (auto quotient = std::dynamic_pointer_cast<symbolic::Div>(e)) return quotient->simp();
     return e;
 }
 
-ExprPtr number(const char* value)
-{
-    return std::make_shared<symbolic::Const>(value);
-}
+ExprPtr number(const char* value) { return std::make_shared<symbolic::Const>(value); }
 
-ExprPtr simplifiedSum(std::vector<ExprPtr> terms)
-{
+ExprPtr simplifiedSum(std::vector<ExprPtr> terms) {
     return std::make_shared<symbolic::Add>(std::move(terms))->simp();
 }
 
-ExprPtr simplifiedProduct(const std::vector<ExprPtr>& factors)
-{
+ExprPtr simplifiedProduct(const std::vector<ExprPtr>& factors) {
     return std::make_shared<symbolic::Mul>(factors)->simp();
 }
 
@@ -42,8 +33,7 @@ using Vector3 = std::array<ExprPtr, 3>;
 
 // The metric product of two tangent vectors, simplified as one sum: a chain of pairwise
 // sums would hide the cos^2 + sin^2 pairs from each other.
-ExprPtr metricFactor(const Vector3& a, const Vector3& b)
-{
+ExprPtr metricFactor(const Vector3& a, const Vector3& b) {
     return simplifiedSum({symbolic::binOp<symbolic::Mul>(a[0], b[0]),
                           symbolic::binOp<symbolic::Mul>(a[1], b[1]),
                           symbolic::binOp<symbolic::Mul>(a[2], b[2])});
@@ -51,45 +41,39 @@ ExprPtr metricFactor(const Vector3& a, const Vector3& b)
 
 // The profile function's derivatives get the abbreviations that the program defines, and
 // a square root of R * R is R itself. The second pattern contains the result of the first.
-std::string abbreviated(std::string text)
-{
+std::string abbreviated(std::string text) {
     text = replaceAll(std::move(text), "dF(v) * dF(v)", "dF2(v)");
     text = replaceAll(std::move(text), "(dF(v) * ddF(v)) / ((1 + dF2(v)))", "GC111(v)");
     return replaceAll(std::move(text), "sqrt(R * R)", "R");
 }
 
-std::string accelerationLine(const char* target, const std::array<ExprPtr, 3>& symbols)
-{
-    return std::string(target) + " = -" + symbols[0]->code() + "*du*du - 2 * " + symbols[1]->code() +
-           "*du*dv - " + symbols[2]->code() + "*dv*dv;\n";
+std::string accelerationLine(const char* target, const std::array<ExprPtr, 3>& symbols) {
+    return std::string(target) + " = -" + symbols[0]->code() + "*du*du - 2 * " +
+           symbols[1]->code() + "*du*dv - " + symbols[2]->code() + "*dv*dv;\n";
 }
 
 }  // namespace
 
-std::string replaceAll(std::string text, const std::string& pattern, const std::string& replacement)
-{
-    if (pattern.empty())
-        return text;
+std::string replaceAll(std::string text, const std::string& pattern,
+                       const std::string& replacement) {
+    if (pattern.empty()) return text;
     for (std::size_t at = text.find(pattern); at != std::string::npos;
          at = text.find(pattern, at + replacement.size()))
         text.replace(at, pattern.size(), replacement);
     return text;
 }
 
-GeodesicTexts geodesicTexts(const geometry::EquationList& embedding)
-{
+GeodesicTexts geodesicTexts(const geometry::EquationList& embedding) {
     if (embedding.size() != 3)
         throw std::invalid_argument("an embedding needs exactly three components");
 
     Vector3 position;
-    for (std::size_t i = 0; i < 3; ++i)
-        position[i] = simplified(embedding[i]);
+    for (std::size_t i = 0; i < 3; ++i) position[i] = simplified(embedding[i]);
 
     const std::array<const char*, 2> names = {"u", "v"};
     std::array<Vector3, 2> tangent;
     for (std::size_t a = 0; a < 2; ++a)
-        for (std::size_t i = 0; i < 3; ++i)
-            tangent[a][i] = position[i]->diff(names[a]);
+        for (std::size_t i = 0; i < 3; ++i) tangent[a][i] = position[i]->diff(names[a]);
 
     const ExprPtr g_uu = metricFactor(tangent[0], tangent[0]);
     const ExprPtr g_uv = metricFactor(tangent[0], tangent[1]);
@@ -108,8 +92,8 @@ GeodesicTexts geodesicTexts(const geometry::EquationList& embedding)
                 {g[k][j]->diff(names[i]), g[k][i]->diff(names[j]),
                  symbolic::binOp<symbolic::Mul>(number("-1"), g[i][j]->diff(names[k]))});
             const ExprPtr half = std::make_shared<symbolic::Div>(number("1"), number("2"));
-            christoffel[k][p] =
-                simplifiedProduct({half, std::make_shared<symbolic::Div>(bracket, g[k][k])->simp()});
+            christoffel[k][p] = simplifiedProduct(
+                {half, std::make_shared<symbolic::Div>(bracket, g[k][k])->simp()});
         }
     }
 

@@ -9,7 +9,7 @@ namespace codegen {
 // The code texts derived from one surface's embedding, ready to be placed into the
 // hand-written frame of its Surface specialisation.
 struct GeodesicTexts {
-    std::string embedding;      // "x = ...; y = ...; z = ...;"
+    std::string embedding;         // "x = ...; y = ...; z = ...;"
     std::string g_uu, g_uv, g_vv;  // metric factors
     std::string sqrt_g_uu, sqrt_g_vv;
     std::string accelerationU;  // "res.data[1] = ...;\n"
@@ -22,6 +22,7 @@ struct GeodesicTexts {
 GeodesicTexts geodesicTexts(const geometry::EquationList& embedding);
 
 // Replaces every occurrence of pattern in text, scanning on after each replacement.
-std::string replaceAll(std::string text, const std::string& pattern, const std::string& replacement);
+std::string replaceAll(std::string text, const std::string& pattern,
+                       const std::string& replacement);
 
 }  // namespace codegen

@@ -6,8 +6,7 @@
 
 // Writes the generated Surface specialisations to the path given as the only argument.
 // Any failure of the algebra ends the build here, before the renderer is compiled.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
         return 2;

@@ -8,14 +8,12 @@ namespace codegen {
 
 namespace {
 
-bool isNameCharacter(char c)
-{
+bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Whether the code text uses the identifier name, as a whole word.
-bool uses(const std::string& text, const std::string& name)
-{
+bool uses(const std::string& text, const std::string& name) {
     for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
         const std::size_t end = at + name.size();
         if ((at == 0 || !isNameCharacter(text[at - 1])) &&
@@ -29,8 +27,7 @@ const std::string indent = "        ";
 
 // The trigonometric locals that a text uses, declared ahead of it. Each is named in the
 // text as sin_u, cos_u, sin_v or cos_v; skip lists the ones the frame declares itself.
-std::string trigonometricLocals(const std::string& text, const std::string& skip = "")
-{
+std::string trigonometricLocals(const std::string& text, const std::string& skip = "") {
     struct Local {
         const char* name;
         const char* declaration;
@@ -48,13 +45,11 @@ std::string trigonometricLocals(const std::string& text, const std::string& skip
     return declarations;
 }
 
-std::string scaleLocal(const std::string& text)
-{
+std::string scaleLocal(const std::string& text) {
     return uses(text, "R") ? indent + "const double R = globalR;\n" : "";
 }
 
-std::string embeddingFunction(const GeodesicTexts& texts)
-{
+std::string embeddingFunction(const GeodesicTexts& texts) {
     return "    static void embedding(double u, double v, double& x, double& y, double& z)\n"
            "    {\n" +
            scaleLocal(texts.embedding) + trigonometricLocals(texts.embedding) + indent +
@@ -63,19 +58,21 @@ std::string embeddingFunction(const GeodesicTexts& texts)
 
 // The same embedding from sines and cosines that the caller has already computed, so that a
 // caller walking a grid can take them from tables instead of evaluating them per point.
-std::string embeddingFromTrigFunction(const GeodesicTexts& texts)
-{
-    return "    static void embeddingFromTrig([[maybe_unused]] double u, [[maybe_unused]] double v,\n"
-           "                                  [[maybe_unused]] double sin_u, [[maybe_unused]] double cos_u,\n"
-           "                                  [[maybe_unused]] double sin_v, [[maybe_unused]] double cos_v,\n"
+std::string embeddingFromTrigFunction(const GeodesicTexts& texts) {
+    return "    static void embeddingFromTrig([[maybe_unused]] double u, [[maybe_unused]] double "
+           "v,\n"
+           "                                  [[maybe_unused]] double sin_u, [[maybe_unused]] "
+           "double cos_u,\n"
+           "                                  [[maybe_unused]] double sin_v, [[maybe_unused]] "
+           "double cos_v,\n"
            "                                  double& x, double& y, double& z)\n"
            "    {\n" +
            scaleLocal(texts.embedding) + indent + texts.embedding + "\n    }\n";
 }
 
-std::string normFunction(const GeodesicTexts& texts)
-{
-    return "    static double norm([[maybe_unused]] double u, [[maybe_unused]] double v, double du, "
+std::string normFunction(const GeodesicTexts& texts) {
+    return "    static double norm([[maybe_unused]] double u, [[maybe_unused]] double v, double "
+           "du, "
            "double dv)\n"
            "    {\n" +
            scaleLocal(texts.normBody) + trigonometricLocals(texts.normBody) + indent +
@@ -84,13 +81,13 @@ std::string normFunction(const GeodesicTexts& texts)
 
 // cos_v is a variable here: near a pole it is replaced by 1e-6, so that the velocity stays
 // finite, before the square roots read it. Its sign does not matter; it enters squared.
-std::string initialVelocityFunction(const GeodesicTexts& texts)
-{
+std::string initialVelocityFunction(const GeodesicTexts& texts) {
     const std::string roots = texts.sqrt_g_uu + " " + texts.sqrt_g_vv;
     std::string body = scaleLocal(roots);
     if (uses(roots, "cos_v"))
-        body += indent + "double cos_v = cos(v);\n" + indent + "if constexpr (poleGuard) {\n" + indent +
-                "    if (fabs(cos_v) < 1e-6)\n" + indent + "        cos_v = 1e-6;\n" + indent + "}\n";
+        body += indent + "double cos_v = cos(v);\n" + indent + "if constexpr (poleGuard) {\n" +
+                indent + "    if (fabs(cos_v) < 1e-6)\n" + indent + "        cos_v = 1e-6;\n" +
+                indent + "}\n";
     body += trigonometricLocals(roots, "cos_v");
     body += indent + "du = sin(a) / " + texts.sqrt_g_uu + ";\n";
     body += indent + "dv = cos(a) / " + texts.sqrt_g_vv + ";\n";
@@ -102,8 +99,7 @@ std::string initialVelocityFunction(const GeodesicTexts& texts)
 
 // cos_v comes first so that the pole guard can stop the step before anything else is
 // computed: at a pole the accelerations are left at zero and no sine is taken.
-std::string geodesicStepFunction(const GeodesicTexts& texts)
-{
+std::string geodesicStepFunction(const GeodesicTexts& texts) {
     const std::string lines = texts.accelerationU + texts.accelerationV;
     std::string body;
     if (uses(lines, "u") || uses(lines, "cos_u") || uses(lines, "sin_u"))
@@ -116,10 +112,10 @@ std::string geodesicStepFunction(const GeodesicTexts& texts)
     body += indent + "res.data[2] = dv;\n";
     body += scaleLocal(lines);
     const bool cosineUsed = uses(lines, "cos_v");
-    if (cosineUsed)
-        body += indent + "const double cos_v = cos(v);\n";
+    if (cosineUsed) body += indent + "const double cos_v = cos(v);\n";
     body += indent + "if constexpr (poleGuard) {\n";
-    body += indent + "    if (fabs(" + std::string(cosineUsed ? "cos_v" : "cos(v)") + ") < 1e-6) {\n";
+    body +=
+        indent + "    if (fabs(" + std::string(cosineUsed ? "cos_v" : "cos(v)") + ") < 1e-6) {\n";
     body += indent + "        res.data[1] = 0;\n";
     body += indent + "        res.data[3] = 0;\n";
     body += indent + "        return res;\n";
@@ -135,34 +131,30 @@ std::string geodesicStepFunction(const GeodesicTexts& texts)
 // The velocity's component along the unit vector of increasing v, divided by its length,
 // gives the angle from that direction; du < 0 puts it into the second half turn. 2 pi is
 // taken at extended precision and the difference rounded to double once.
-std::string courseAngleFunction(const GeodesicTexts& texts)
-{
+std::string courseAngleFunction(const GeodesicTexts& texts) {
     const std::string e = "1 / " + texts.sqrt_g_vv;
     const std::string p = texts.g_vv + " * e * dv + " + texts.g_uv + " * e * du";
     const std::string used = e + " " + p;
-    return "    static double courseAngle([[maybe_unused]] double u, [[maybe_unused]] double v, double du, "
+    return "    static double courseAngle([[maybe_unused]] double u, [[maybe_unused]] double v, "
+           "double du, "
            "double dv)\n"
            "    {\n" +
            scaleLocal(used) + trigonometricLocals(used) + indent + "const double e = " + e + ";\n" +
            indent + "const double p = " + p + ";\n" + indent +
            "double a = acos(p / norm(u, v, du, dv));\n" + indent + "if (du < 0)\n" + indent +
-           "    a = static_cast<double>(2 * piL - a);\n" + indent + "return a;\n" +
-           "    }\n";
+           "    a = static_cast<double>(2 * piL - a);\n" + indent + "return a;\n" + "    }\n";
 }
 
 }  // namespace
 
-std::string surfaceSpecialisation(const std::string& key, const GeodesicTexts& texts)
-{
+std::string surfaceSpecialisation(const std::string& key, const GeodesicTexts& texts) {
     return "template <bool poleGuard>\nstruct Surface<" + key + ", poleGuard> {\n" +
            geodesicStepFunction(texts) + "\n" + courseAngleFunction(texts) + "\n" +
            embeddingFunction(texts) + "\n" + embeddingFromTrigFunction(texts) + "\n" +
-           normFunction(texts) + "\n" +
-           initialVelocityFunction(texts) + "};\n";
+           normFunction(texts) + "\n" + initialVelocityFunction(texts) + "};\n";
 }
 
-std::string surfacesHeader()
-{
+std::string surfacesHeader() {
     struct Instance {
         const char* key;
         geometry::EquationList (*equation)();

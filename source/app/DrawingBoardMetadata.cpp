@@ -5,7 +5,9 @@
 
 namespace app {
 
-std::shared_ptr<ui::Widget> DrawingBoardMetadata::create() const { return std::make_shared<DrawingBoard>(); }
+std::shared_ptr<ui::Widget> DrawingBoardMetadata::create() const {
+    return std::make_shared<DrawingBoard>();
+}
 
 std::string DrawingBoardMetadata::className() const { return "DrawingBoard"; }
 
@@ -14,7 +16,7 @@ std::string DrawingBoardMetadata::moduleName() const { return "app"; }
 std::string DrawingBoardMetadata::fullName() const { return "app.DrawingBoard"; }
 
 std::vector<ui::PropertyDescriptor> DrawingBoardMetadata::properties() const {
-  return ui::ImageWidget::propertyList();
+    return ui::ImageWidget::propertyList();
 }
 
 namespace {

@@ -19,10 +19,10 @@ inline constexpr std::uint32_t mortarColor = 0xCDC5BA;
 // colours stay below 0xEC, so nothing carries into the next channel.
 template <class Engine>
 std::uint32_t withNoise(std::uint32_t color, Engine& engine) {
-  const auto red = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
-  const auto green = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
-  const auto blue = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
-  return color + red * 65536 + green * 256 + blue;
+    const auto red = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
+    const auto green = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
+    const auto blue = static_cast<std::uint32_t>(platform::uniformInt(engine, 0, 20));
+    return color + red * 65536 + green * 256 + blue;
 }
 
 // Bricks in running bond: 8 courses of 16 rows, each course starting with two rows of mortar
@@ -31,28 +31,29 @@ std::uint32_t withNoise(std::uint32_t color, Engine& engine) {
 // so the noise is drawn in exactly this order whatever the engine.
 template <class Engine>
 std::vector<std::uint32_t> brickWallTexture(Engine& engine) {
-  std::vector<std::uint32_t> texture(wallTextureSize * wallTextureSize);
-  const auto texel = [&](int s, int t) -> std::uint32_t& {
-    return texture[static_cast<std::size_t>(s * wallTextureSize + t)];
-  };
+    std::vector<std::uint32_t> texture(wallTextureSize * wallTextureSize);
+    const auto texel = [&](int s, int t) -> std::uint32_t& {
+        return texture[static_cast<std::size_t>(s * wallTextureSize + t)];
+    };
 
-  for (auto& word : texture) word = withNoise(brickColor, engine);
+    for (auto& word : texture) word = withNoise(brickColor, engine);
 
-  for (int course = 0; course < wallTextureSize / brickCourseHeight; ++course) {
-    const int top = course * brickCourseHeight;
-    for (int s = 0; s < wallTextureSize; ++s) texel(s, top) = withNoise(mortarColor, engine);
-    for (int s = 0; s < wallTextureSize; ++s) texel(s, top + 1) = withNoise(mortarColor, engine);
+    for (int course = 0; course < wallTextureSize / brickCourseHeight; ++course) {
+        const int top = course * brickCourseHeight;
+        for (int s = 0; s < wallTextureSize; ++s) texel(s, top) = withNoise(mortarColor, engine);
+        for (int s = 0; s < wallTextureSize; ++s)
+            texel(s, top + 1) = withNoise(mortarColor, engine);
 
-    const int jointOffset = (brickLength / 2) * (course % 2);
-    for (int k = 0; k < wallTextureSize / brickLength; ++k) {
-      const int joint = brickLength * k + jointOffset;
-      for (int m = 0; m < brickCourseHeight; ++m) {
-        texel(joint, top + m) = withNoise(mortarColor, engine);
-        texel(joint + 1, top + m) = withNoise(mortarColor, engine);
-      }
+        const int jointOffset = (brickLength / 2) * (course % 2);
+        for (int k = 0; k < wallTextureSize / brickLength; ++k) {
+            const int joint = brickLength * k + jointOffset;
+            for (int m = 0; m < brickCourseHeight; ++m) {
+                texel(joint, top + m) = withNoise(mortarColor, engine);
+                texel(joint + 1, top + m) = withNoise(mortarColor, engine);
+            }
+        }
     }
-  }
-  return texture;
+    return texture;
 }
 
 }  // namespace app

@@ -11,10 +11,10 @@ namespace {
 
 // A and D: the heading is not wrapped, and the field shows it with six significant digits.
 void turn(ShellState& state, double degrees) {
-  geometry::Params& params = *state.params;
-  params.heading += degrees;
-  state.headingEdit->setText(platform::formatG(params.heading));
-  render(state);
+    geometry::Params& params = *state.params;
+    params.heading += degrees;
+    state.headingEdit->setText(platform::formatG(params.heading));
+    render(state);
 }
 
 // W (backwards false) and S (backwards true). S walks along the opposite direction and turns
@@ -24,56 +24,77 @@ void turn(ShellState& state, double degrees) {
 // a result would leave the viewer at a position that no later walk or change of world could
 // repair, so the viewer then stays where it was, with its heading and heading text.
 void walk(ShellState& state, bool backwards) {
-  geometry::Params& params = *state.params;
-  double heading = backwards ? params.heading + 180.0 : params.heading;
-  const geometry::UV arrival =
-      state.currentRenderer->walk(geometry::UV{params.u, params.v}, heading, params.step, walkDistance);
-  if (std::isfinite(arrival.u) && std::isfinite(arrival.v) && std::isfinite(heading)) {
-    params.u = arrival.u;
-    params.v = arrival.v;
-    if (backwards) {
-      params.heading = heading + -180.0;
-      while (params.heading < 0.0) params.heading += 360.0;
-      while (params.heading >= 360.0) params.heading += -360.0;
-    } else {
-      params.heading = heading;
+    geometry::Params& params = *state.params;
+    double heading = backwards ? params.heading + 180.0 : params.heading;
+    const geometry::UV arrival = state.currentRenderer->walk(geometry::UV{params.u, params.v},
+                                                             heading, params.step, walkDistance);
+    if (std::isfinite(arrival.u) && std::isfinite(arrival.v) && std::isfinite(heading)) {
+        params.u = arrival.u;
+        params.v = arrival.v;
+        if (backwards) {
+            params.heading = heading + -180.0;
+            while (params.heading < 0.0) params.heading += 360.0;
+            while (params.heading >= 360.0) params.heading += -360.0;
+        } else {
+            params.heading = heading;
+        }
+        state.headingEdit->setText(platform::formatG3(params.heading));
     }
-    state.headingEdit->setText(platform::formatG3(params.heading));
-  }
-  render(state);
+    render(state);
 }
 
 // The surface view's angles are whole degrees kept in 0 to 359: adding 350 turns by -10.
 void rotateView(ShellState& state, std::int32_t geometry::Params::*angle, std::int32_t degrees) {
-  geometry::Params& params = *state.params;
-  params.*angle = (params.*angle + degrees) % 360;
-  refreshSurfaceView(state);
+    geometry::Params& params = *state.params;
+    params.*angle = (params.*angle + degrees) % 360;
+    refreshSurfaceView(state);
 }
 
 void moveCamera(ShellState& state, double distance) {
-  geometry::globalDistance += distance;
-  refreshSurfaceView(state);
+    geometry::globalDistance += distance;
+    refreshSurfaceView(state);
 }
 
 }  // namespace
 
 bool onKeyDown(ShellState& state, ui::Widget&, const ui::KeyEvent& event) {
-  if (event.action != ui::KeyAction::keyDown) return false;
-  switch (event.keyCode) {
-    case 'A': turn(state, -10.0); break;
-    case 'D': turn(state, 10.0); break;
-    case 'W': walk(state, false); break;
-    case 'S': walk(state, true); break;
-    case 'I': rotateView(state, &geometry::Params::pitch, 350); break;
-    case 'K': rotateView(state, &geometry::Params::pitch, 10); break;
-    case 'J': rotateView(state, &geometry::Params::yaw, 10); break;
-    case 'L': rotateView(state, &geometry::Params::yaw, 350); break;
-    case 'U': moveCamera(state, 0.5); break;
-    case 'O': moveCamera(state, -0.5); break;
-    default: return false;
-  }
-  state.window->invalidate();
-  return true;
+    if (event.action != ui::KeyAction::keyDown) return false;
+    switch (event.keyCode) {
+        case 'A':
+            turn(state, -10.0);
+            break;
+        case 'D':
+            turn(state, 10.0);
+            break;
+        case 'W':
+            walk(state, false);
+            break;
+        case 'S':
+            walk(state, true);
+            break;
+        case 'I':
+            rotateView(state, &geometry::Params::pitch, 350);
+            break;
+        case 'K':
+            rotateView(state, &geometry::Params::pitch, 10);
+            break;
+        case 'J':
+            rotateView(state, &geometry::Params::yaw, 10);
+            break;
+        case 'L':
+            rotateView(state, &geometry::Params::yaw, 350);
+            break;
+        case 'U':
+            moveCamera(state, 0.5);
+            break;
+        case 'O':
+            moveCamera(state, -0.5);
+            break;
+        default:
+            return false;
+    }
+    state.window->invalidate();
+    return true;
 }
 
 }  // namespace app

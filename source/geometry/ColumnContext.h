@@ -38,26 +38,26 @@ struct ColumnContext {
           v(v),
           params(params),
           renderer(renderer),
-          pointLists(workerCount)
-    {
-    }
+          pointLists(workerCount) {}
 
     std::int32_t width, height;
-    std::int32_t horizonRow;   // the horizon's screen row, 3/8 of the height
-    std::int32_t eyeRows;      // eye height above the floor: 5/8 of the height, in rows and length units
-    std::int32_t rangeRows;    // floor rows nearer the horizon than this lie beyond the range of sight
-    double focalLength;        // screen distance in pixels: the picture's half width spans atan(0.6)
-    std::int32_t samplePhase;  // offsets x with x AND 63 equal to it record their points: screen columns 0, 64, ...
+    std::int32_t horizonRow;  // the horizon's screen row, 3/8 of the height
+    std::int32_t
+        eyeRows;  // eye height above the floor: 5/8 of the height, in rows and length units
+    std::int32_t
+        rangeRows;       // floor rows nearer the horizon than this lie beyond the range of sight
+    double focalLength;  // screen distance in pixels: the picture's half width spans atan(0.6)
+    std::int32_t samplePhase;  // offsets x with x AND 63 equal to it record their points: screen
+                               // columns 0, 64, ...
     bool walls, dynStep;
-    double u, v;               // the viewer's position
-    const Params& params;      // heading and step are read through it
-    Render<World>& renderer;   // its work pictures and column owners are written
-    mutable std::vector<std::vector<UV>> pointLists;   // one per worker index
+    double u, v;              // the viewer's position
+    const Params& params;     // heading and step are read through it
+    Render<World>& renderer;  // its work pictures and column owners are written
+    mutable std::vector<std::vector<UV>> pointLists;  // one per worker index
 
     // (factor × height) / 8 in 32-bit arithmetic, as the screen layout is defined; formed in 64
     // bits first so that no picture height can overflow it.
-    static std::int32_t scaledRows(std::int32_t height, std::int32_t factor)
-    {
+    static std::int32_t scaledRows(std::int32_t height, std::int32_t factor) {
         return static_cast<std::int32_t>(std::int64_t{factor} * height / 8);
     }
 
@@ -66,13 +66,10 @@ struct ColumnContext {
     // 0 to eyeRows so that every sky and floor row lies inside the picture: a range below 1,
     // zero, negative or not a number shows no floor at all (as range 1 does), and an infinite
     // range shows every floor row.
-    static std::int32_t rowsBeyondRange(std::int32_t eyeRows, double range)
-    {
-        if (!(range > 0))
-            return eyeRows;
+    static std::int32_t rowsBeyondRange(std::int32_t eyeRows, double range) {
+        if (!(range > 0)) return eyeRows;
         double rows = static_cast<double>(eyeRows) / range;
-        if (!(rows < static_cast<double>(eyeRows)))
-            return eyeRows;
+        if (!(rows < static_cast<double>(eyeRows))) return eyeRows;
         return truncToInt(rows);
     }
 };

@@ -28,8 +28,10 @@ public:
     std::vector<std::int32_t> columnOwner;
 
     void drawSurface(img::ImageZ& image, const Params& params) override;
-    void drawPoints(img::ImageZ& image, const std::vector<UV>& points, const Params& params) override;
-    std::vector<UV> drawFloorRay(img::ImageZ& image, const Params& params, double u, double v) override;
+    void drawPoints(img::ImageZ& image, const std::vector<UV>& points,
+                    const Params& params) override;
+    std::vector<UV> drawFloorRay(img::ImageZ& image, const Params& params, double u,
+                                 double v) override;
     UV walk(UV pos, double& heading, double step, double distance) override;
     std::string name() const override;
     void setDistance() override;
@@ -59,13 +61,13 @@ void Render<World>::setDistance() {
 template <class World>
 void Render<World>::ensureCorrectPos(Params& params) {
     if constexpr (requires { World::lowestViewerV; }) {
-        if (params.v < World::lowestViewerV)
-            params.v = World::lowestViewerV;
+        if (params.v < World::lowestViewerV) params.v = World::lowestViewerV;
     }
 }
 
 template <class World>
-void Render<World>::ensureImagesCreated(std::uint64_t count, std::int32_t width, std::int32_t height) {
+void Render<World>::ensureImagesCreated(std::uint64_t count, std::int32_t width,
+                                        std::int32_t height) {
     images.resize(count);
     for (auto& image : images) {
         if (!image || image->width != width || image->height != height)

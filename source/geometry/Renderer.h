@@ -15,9 +15,11 @@ public:
     // Clears the picture and draws the whole surface with the depth test.
     virtual void drawSurface(img::ImageZ& image, const Params& params) = 0;
     // Draws the viewer marker and the points over what the picture holds.
-    virtual void drawPoints(img::ImageZ& image, const std::vector<UV>& points, const Params& params) = 0;
+    virtual void drawPoints(img::ImageZ& image, const std::vector<UV>& points,
+                            const Params& params) = 0;
     // Traces the first-person view from (u, v) and returns the sampled surface points.
-    virtual std::vector<UV> drawFloorRay(img::ImageZ& image, const Params& params, double u, double v) = 0;
+    virtual std::vector<UV> drawFloorRay(img::ImageZ& image, const Params& params, double u,
+                                         double v) = 0;
     // Follows the geodesic from pos at heading (degrees) for distance; heading comes back as
     // the direction of travel at the end, in [0, 360).
     virtual UV walk(UV pos, double& heading, double step, double distance) = 0;

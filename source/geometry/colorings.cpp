@@ -44,9 +44,7 @@ std::uint32_t shade(std::int32_t cell, bool redFull, bool greenFull, bool blueFu
 
 // Cells of the ground plane, 10 length units wide (truncating, so the cells on the axes are
 // twice as wide).
-std::int32_t groundCell(std::int32_t x, std::int32_t y) {
-    return (x / 10) ^ (y / 10);
-}
+std::int32_t groundCell(std::int32_t x, std::int32_t y) { return (x / 10) ^ (y / 10); }
 
 }  // namespace
 
@@ -55,23 +53,20 @@ std::uint32_t synthColor(double u, double v) {
     const std::int32_t lat = wrapSigned(angleUnits(v, 180));
     // Fold over the poles, into -90 .. 90.
     const std::int32_t la = lat >= 90 ? 180 - lat : lat < -90 ? -180 - lat : lat;
-    if (inWallBand(lon) && inWallBand(la + 180))
-        return wallMarker;
+    if (inWallBand(lon) && inWallBand(la + 180)) return wallMarker;
     return shade(la ^ lon, lon > 179, (lon / 90) % 2 == 1, la >= 0);
 }
 
 std::uint32_t Donut::color(double u, double v) {
     const std::int32_t a = wrapTurns(angleUnits(u, 180), 360);
     const std::int32_t b = wrapTurns(angleUnits(v, 180), 360);
-    if (inWallBand(a) && inWallBand(b + 180))
-        return wallMarker;
+    if (inWallBand(a) && inWallBand(b + 180)) return wallMarker;
     return shade(b ^ a, a > 179, (a / 90) % 2 == 1, b > 179);
 }
 
 std::uint32_t earthColor(double u, double v) {
     // Without a whole map there is nothing to sample: the sphere shows black.
-    if (!worldMap.pixels || worldMap.width < 720 || worldMap.height < 360)
-        return 0;
+    if (!worldMap.pixels || worldMap.width < 720 || worldMap.height < 360) return 0;
     const std::int32_t ix = wrapTurns(angleUnits(u, 360), 720);
     std::int32_t iy = angleUnits(v, 360);
     // Whole turns of 360 half-degrees off: values of 360 or more end in 0 .. 359, values

@@ -27,8 +27,7 @@ namespace geometry {
 // that an earlier trace left there for another column) and copied back with the columns.
 template <class World>
 std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool,
-                             img::ImageZ& image, const Params& params, double u, double v)
-{
+                             img::ImageZ& image, const Params& params, double u, double v) {
     const std::int32_t w = image.width, h = image.height;
     const std::size_t workers = pool.size() + 1;
     ColumnContext<World> context(renderer, params, w, h, u, v, workers);
@@ -67,8 +66,7 @@ std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool
     std::vector<const std::uint32_t*> source(static_cast<std::size_t>(w));
     for (std::size_t c = 0; c < source.size(); ++c) {
         std::int32_t owner = renderer.columnOwner[c];
-        if (owner < 0 || static_cast<std::size_t>(owner) >= workers)
-            owner = 0;
+        if (owner < 0 || static_cast<std::size_t>(owner) >= workers) owner = 0;
         source[c] = renderer.images[static_cast<std::size_t>(owner)]->pixels.data();
     }
     const std::int32_t first = context.walls ? 0 : skyRows;
@@ -80,8 +78,7 @@ std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool
 
     // Join the workers' points in worker order.
     std::size_t total = 0;
-    for (const auto& points : context.pointLists)
-        total += points.size();
+    for (const auto& points : context.pointLists) total += points.size();
     std::vector<UV> joined;
     joined.reserve(total);
     for (const auto& points : context.pointLists)
@@ -91,8 +88,7 @@ std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool
 
 template <class World>
 std::vector<UV> Render<World>::drawFloorRay(img::ImageZ& image, const Params& params, double u,
-                                            double v)
-{
+                                            double v) {
     return geometry::drawFloorRay(*this, platform::WorkerPool::global(), image, params, u, v);
 }
 

@@ -9,27 +9,24 @@ namespace rungeKutta {
 
 // s + factor × k, term by term.
 template <class State>
-State stage(const State& s, double factor, const State& k)
-{
+State stage(const State& s, double factor, const State& k) {
     constexpr std::size_t count = std::tuple_size_v<decltype(s.data)>;
     State next = s;
-    for (std::size_t i = 0; i < count; ++i)
-        next.data[i] = s.data[i] + factor * k.data[i];
+    for (std::size_t i = 0; i < count; ++i) next.data[i] = s.data[i] + factor * k.data[i];
     return next;
 }
 
 // The step's result from its four stage derivatives.
 template <class State>
 State combine(const State& s, double h, const State& k1, const State& k2, const State& k3,
-              const State& k4)
-{
+              const State& k4) {
     constexpr std::size_t count = std::tuple_size_v<decltype(s.data)>;
     const double sixth = h / 6;
     const double third = h / 3;
     State result = s;
     for (std::size_t i = 0; i < count; ++i)
-        result.data[i] = s.data[i] + sixth * k1.data[i] + third * k2.data[i] + third * k3.data[i]
-                         + sixth * k4.data[i];
+        result.data[i] = s.data[i] + sixth * k1.data[i] + third * k2.data[i] + third * k3.data[i] +
+                         sixth * k4.data[i];
     return result;
 }
 
@@ -41,8 +38,7 @@ State combine(const State& s, double h, const State& k1, const State& k2, const 
 // geodesics bit for bit, so every stage is formed exactly as below and h / 6 and h / 3 are
 // each divided once.
 template <auto derivative, class State>
-State evolveRK(const State& s, double h)
-{
+State evolveRK(const State& s, double h) {
     const double halfStep = h * 0.5;
     const State k1 = derivative(s);
     const State k2 = derivative(rungeKutta::stage(s, halfStep, k1));
@@ -58,8 +54,7 @@ State evolveRK(const State& s, double h)
 // so that work on the same arguments (the step's norm) compiles into the same block.
 template <auto derivative, class State, std::size_t N, class AtStart>
 void evolveRKLanes(std::array<State, N>& states, const std::array<double, N>& h, std::size_t count,
-                   AtStart&& atStart)
-{
+                   AtStart&& atStart) {
     std::array<State, N> k1, k2, k3, k4;
     for (std::size_t i = 0; i < count; ++i) {
         atStart(i, static_cast<const State&>(states[i]), h[i]);

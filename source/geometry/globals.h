@@ -18,9 +18,9 @@ struct WorldMap {
 
 // Module-wide renderer state. Written only on the UI thread between renders; the trace's
 // workers read it without locks.
-extern double globalR;          // the worlds' scale R, in length units
-extern double globalDistance;   // surface-view camera distance, in units of R
+extern double globalR;                          // the worlds' scale R, in length units
+extern double globalDistance;                   // surface-view camera distance, in units of R
 extern std::vector<std::uint32_t> wallTexture;  // 128 x 128 texels, texel (s, t) at s * 128 + t
-extern WorldMap worldMap;       // 720 x 360, row 0 at 90 degrees north, column 0 at u = 0
+extern WorldMap worldMap;  // 720 x 360, row 0 at 90 degrees north, column 0 at u = 0
 
 }  // namespace geometry

@@ -10,9 +10,7 @@ namespace {
 
 // The double nearest to degrees * pi / 180 for every whole degree of a turn; plain double
 // arithmetic misses it by one unit in the last place for a third of them.
-double radians(std::int32_t degrees) {
-    return static_cast<double>(piL * degrees / 180);
-}
+double radians(std::int32_t degrees) { return static_cast<double>(piL * degrees / 180); }
 
 }  // namespace
 

@@ -46,8 +46,7 @@ public:
         const double q1 = (m[1][0] * x + m[1][1] * y) + m[1][2] * z;
         const double q2 = (m[2][0] * x + m[2][1] * y) + m[2][2] * z;
         const double depth = q2 + offset;
-        if (focal > depth)
-            return false;
+        if (focal > depth) return false;
         const double s = focal / depth;
         // The offset is truncated toward zero before the centre is added.
         p.column = cx + std::int64_t{truncToInt(q0 * s)};
@@ -72,14 +71,11 @@ inline bool fitsInt(std::int64_t n) {
 }
 
 inline void putPixel(img::ImageZ& image, std::int64_t x, std::int64_t y, std::uint32_t c) {
-    if (fitsInt(x) && fitsInt(y))
-        image.putPixel(static_cast<int>(x), static_cast<int>(y), c);
+    if (fitsInt(x) && fitsInt(y)) image.putPixel(static_cast<int>(x), static_cast<int>(y), c);
 }
 
 // u of grid column j, pi * 2j / 2000: the double nearest to the exact angle.
-inline double gridU(std::int32_t j) {
-    return static_cast<double>(piL * (2 * j) / gridColumns);
-}
+inline double gridU(std::int32_t j) { return static_cast<double>(piL * (2 * j) / gridColumns); }
 
 }  // namespace surfaceView
 
@@ -90,7 +86,8 @@ void Render<World>::drawSurface(img::ImageZ& image, const Params& params) {
 
     // The grid's u and their sines and cosines, once per call (the same values the embedding
     // would compute at every point).
-    double gridU[surfaceView::gridColumns], sinU[surfaceView::gridColumns], cosU[surfaceView::gridColumns];
+    double gridU[surfaceView::gridColumns], sinU[surfaceView::gridColumns],
+        cosU[surfaceView::gridColumns];
     for (std::int32_t j = 0; j < surfaceView::gridColumns; ++j) {
         gridU[j] = surfaceView::gridU(j);
         sinU[j] = std::sin(gridU[j]);
@@ -106,31 +103,30 @@ void Render<World>::drawSurface(img::ImageZ& image, const Params& params) {
             double x, y, z;
             World::Geometry::embeddingFromTrig(gridU[j], v, sinU[j], cosU[j], sinV, cosV, x, y, z);
             SurfaceProjection::Point p;
-            if (!projection.project(x, y, z, p))
-                continue;
+            if (!projection.project(x, y, z, p)) continue;
             // The colouring is pure, so it is left out for points the picture would drop or
             // the depth test would refuse anyway; putPixelZ repeats both tests.
             if (p.column < 0 || p.row < 0 || p.column >= image.width || p.row >= image.height)
                 continue;
             const auto px = static_cast<int>(p.column), py = static_cast<int>(p.row);
-            if (!(image.depth[py * image.width + px] > p.depth))
-                continue;
+            if (!(image.depth[py * image.width + px] > p.depth)) continue;
             image.putPixelZ(px, py, World::color(gridU[j], v), p.depth);
         }
     }
 }
 
 template <class World>
-void Render<World>::drawPoints(img::ImageZ& image, const std::vector<UV>& points, const Params& params) {
+void Render<World>::drawPoints(img::ImageZ& image, const std::vector<UV>& points,
+                               const Params& params) {
     using Geometry = typename World::Geometry;
     const SurfaceProjection projection(image, params);
 
-    const auto toScr = [&projection](UV point, std::int64_t& column, std::int64_t& row, double& q2) {
+    const auto toScr = [&projection](UV point, std::int64_t& column, std::int64_t& row,
+                                     double& q2) {
         double x, y, z;
         Geometry::embedding(point.u, point.v, x, y, z);
         SurfaceProjection::Point p;
-        if (!projection.project(x, y, z, p))
-            return false;
+        if (!projection.project(x, y, z, p)) return false;
         column = p.column;
         row = p.row;
         q2 = p.q2;

@@ -31,14 +31,13 @@ inline constexpr std::int32_t textureSize = 128;
 // r (in pixels) on the screen, its top 3/8 of its height above the eye, textured with the column
 // of the wall texture that the hit point (u, v) selects.
 inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t height,
-                           std::int32_t horizonRow, double r, double s, double u, double v)
-{
+                           std::int32_t horizonRow, double r, double s, double u, double v) {
     // A wall nearer than a 32-bit row count can express, the viewer standing inside it at s = 0
     // included, is drawn as the nearest expressible one: it covers the whole column with the
     // texel rows at eye height. Only a distance that is not a number draws nothing.
     double rows = (r * static_cast<double>(height)) / s;
-    std::int32_t wallRows = rows >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
-                                                 : truncToInt(rows);
+    std::int32_t wallRows =
+        rows >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max() : truncToInt(rows);
     std::int32_t n = wallRows < height ? wallRows : height;
     double texelStep = 128.0 / static_cast<double>(wallRows);
     double offset = 0.0;
@@ -47,19 +46,20 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
         std::int64_t hiddenRows = std::int64_t{3} * wallRows / 8 - horizonRow;
         offset = static_cast<double>(hiddenRows) * texelStep;
     }
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     std::int32_t top = horizonRow - 3 * n / 8;
     std::int32_t sCol = truncToInt((v + u * std::cos(v)) * 500) & (textureSize - 1);
 
     // Before the shell has loaded a texture the wall shows as a plain block of the marker colour.
     const bool textured = wallTexture.size() >= std::size_t{textureSize} * textureSize;
     for (std::int32_t m = 0; m < n; ++m) {
-        // Inside 0..127 by construction; the clamp keeps a rounding slip from ever leaving the texture.
-        std::int32_t tRow = std::clamp(truncToInt(texelStep * static_cast<double>(m) + offset), 0,
-                                       textureSize - 1);
+        // Inside 0..127 by construction; the clamp keeps a rounding slip from ever leaving the
+        // texture.
+        std::int32_t tRow =
+            std::clamp(truncToInt(texelStep * static_cast<double>(m) + offset), 0, textureSize - 1);
         std::uint32_t colour =
-            textured ? wallTexture[static_cast<std::size_t>(sCol * textureSize + tRow)] : wallMarker;
+            textured ? wallTexture[static_cast<std::size_t>(sCol * textureSize + tRow)]
+                     : wallMarker;
         image.putPixel(c, top + m, colour);
     }
 }
@@ -87,26 +87,26 @@ public:
 
     // Column set-up: direction, horizon distance and the ray's start. Returns false when no
     // floor row lies in range, and the column is done.
-    bool start(const ColumnContext<World>& context, std::int32_t x)
-    {
+    bool start(const ColumnContext<World>& context, std::int32_t x) {
         this->context = &context;
         const std::size_t worker = platform::workerIndex();
         c = context.width / 2 + x;
-        context.renderer.columnOwner[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(worker);
+        context.renderer.columnOwner[static_cast<std::size_t>(c)] =
+            static_cast<std::int32_t>(worker);
         image = context.renderer.images[worker].get();
         points = &context.pointLists[worker];
 
         step = context.params.step;
-        const double angle = static_cast<double>(piL * context.params.heading / 180.0L +
-                                                 std::atan(static_cast<double>(x) / context.focalLength));
+        const double angle =
+            static_cast<double>(piL * context.params.heading / 180.0L +
+                                std::atan(static_cast<double>(x) / context.focalLength));
         r = std::sqrt(context.focalLength * context.focalLength +
                       static_cast<double>(std::int64_t{x} * x));
         double du = NaN, dv = NaN;
         Geometry::initialVelocity(context.u, context.v, angle, du, dv);
 
         k = context.eyeRows;
-        if (k <= context.rangeRows)
-            return false;
+        if (k <= context.rangeRows) return false;
         s = 0;
         target = r;
         state.data = {context.u, du, context.v, dv};
@@ -117,21 +117,19 @@ public:
 
     // The march step's work before its Runge-Kutta step: at most one floor row, or the wall, or
     // the tail fill at the step limit. Returns false when the column is done.
-    bool beforeStep()
-    {
+    bool beforeStep() {
         const double u = state.data[0], v = state.data[2];
         if (context->walls && World::color(u, v) == wallMarker) {
-            columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u, v);
+            columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u,
+                                        v);
             return false;
         }
         if (s >= target) {
             --k;
             image->putPixel(c, context->horizonRow + k, World::color(u, v));
             target = (static_cast<double>(context->eyeRows) * r) / static_cast<double>(k);
-            if (sampled)
-                points->push_back(UV{u, v});
-            if (context->dynStep)
-                step = std::sqrt(target - s);
+            if (sampled) points->push_back(UV{u, v});
+            if (context->dynStep) step = std::sqrt(target - s);
         }
         // The step that would be the limit's is never taken, so it is not computed either.
         if (j >= columnTrace::maxSteps) {
@@ -143,10 +141,8 @@ public:
 
     // The rows the march did not reach, once it has ended at the step limit. Filled from the
     // left neighbour, it waits until that column is done.
-    void finish()
-    {
-        if (!tailFillPending)
-            return;
+    void finish() {
+        if (!tailFillPending) return;
         tailFillPending = false;
         while (k > context->rangeRows) {
             --k;
@@ -158,8 +154,7 @@ public:
     }
 
     // After the step from state to `next`, ds long. Returns false when the column is done.
-    bool afterStep(const Vec& next, double ds)
-    {
+    bool afterStep(const Vec& next, double ds) {
         state = next;
         s = s + ds;
         ++j;
@@ -196,13 +191,11 @@ inline constexpr std::size_t lanes = 4;
 // the same results.
 template <class World>
 [[gnu::flatten]] void traceColumns(const ColumnContext<World>& context, std::int32_t first,
-                                   std::int32_t last)
-{
+                                   std::int32_t last) {
     using Geometry = typename World::Geometry;
     constexpr std::size_t lanes = columnTrace::lanes;
     static_assert(lanes <= 64);
-    if (!(first < last))
-        return;
+    if (!(first < last)) return;
     // Groups of as even a size as the lane count allows: a lone last column would march alone.
     const std::int64_t count = std::int64_t{last} - first;
     const std::int64_t groups = (count - 1) / std::int64_t{lanes} + 1;
@@ -214,8 +207,7 @@ template <class World>
         std::size_t liveCount = 0;
         for (std::int32_t x = groupFirst; x < groupLast; ++x) {
             ColumnRay<World>& ray = rays[static_cast<std::size_t>(x - groupFirst)];
-            if (ray.start(context, x))
-                live[liveCount++] = &ray;
+            if (ray.start(context, x)) live[liveCount++] = &ray;
         }
         std::array<Vec, lanes> states;
         std::array<double, lanes> steps, lengths;
@@ -223,8 +215,7 @@ template <class World>
             // Drop the rays that end before their step, keeping the others in column order.
             std::size_t stepping = 0;
             for (std::size_t i = 0; i < liveCount; ++i)
-                if (live[i]->beforeStep())
-                    live[stepping++] = live[i];
+                if (live[i]->beforeStep()) live[stepping++] = live[i];
             for (std::size_t i = 0; i < stepping; ++i) {
                 states[i] = live[i]->state;
                 steps[i] = live[i]->step;
@@ -237,8 +228,7 @@ template <class World>
                 });
             liveCount = 0;
             for (std::size_t i = 0; i < stepping; ++i)
-                if (live[i]->afterStep(states[i], lengths[i]))
-                    live[liveCount++] = live[i];
+                if (live[i]->afterStep(states[i], lengths[i])) live[liveCount++] = live[i];
         }
         // Left to right: each fill copies from a finished left neighbour, as column by column.
         for (std::int32_t x = groupFirst; x < groupLast; ++x)
@@ -247,8 +237,7 @@ template <class World>
 }
 
 template <class World>
-void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x)
-{
+void Render<World>::traceColumn(const ColumnContext<World>& context, std::int32_t x) {
     traceColumns(context, x, x + 1);
 }
 

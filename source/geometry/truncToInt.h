@@ -10,8 +10,7 @@ namespace geometry {
 // of the colourings and the tracing goes through here, so none of them is undefined.
 inline std::int32_t truncToInt(double x) {
     // Both bounds are exact doubles; the comparisons are false for NaN.
-    if (x > -2147483649.0 && x < 2147483648.0)
-        return static_cast<std::int32_t>(x);
+    if (x > -2147483649.0 && x < 2147483648.0) return static_cast<std::int32_t>(x);
     return std::numeric_limits<std::int32_t>::min();
 }
 
@@ -26,8 +25,7 @@ inline std::int32_t truncToInt(double x) {
 // double is the answer unless the double is itself whole and the remainder points toward
 // zero.
 inline std::int32_t truncToInt(long double x) {
-    if (!(x > -2147483649.0L && x < 2147483648.0L))
-        return std::numeric_limits<std::int32_t>::min();
+    if (!(x > -2147483649.0L && x < 2147483648.0L)) return std::numeric_limits<std::int32_t>::min();
     const double nearest = static_cast<double>(x);
     const double remainder = static_cast<double>(x - nearest);
     std::int64_t n = static_cast<std::int64_t>(nearest);

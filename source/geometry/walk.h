@@ -28,24 +28,22 @@ UV Render<World>::walk(UV pos, double& heading, double step, double distance) {
     if (distance > 0) {
         double travelled = 0;
         for (int n = 1;; ++n) {
-            const double ds = Geometry::norm(state.data[0], state.data[2], state.data[1] * step, state.data[3] * step);
+            const double ds = Geometry::norm(state.data[0], state.data[2], state.data[1] * step,
+                                             state.data[3] * step);
             state = evolveRK<Geometry::geodesicStep>(state, step);
-            if (n >= maxSteps)
-                break;
+            if (n >= maxSteps) break;
             travelled = travelled + ds;
             // A NaN length ends the walk too.
-            if (!(travelled < distance))
-                break;
+            if (!(travelled < distance)) break;
         }
     }
 
-    const double course = Geometry::courseAngle(state.data[0], state.data[2], state.data[1], state.data[3]);
+    const double course =
+        Geometry::courseAngle(state.data[0], state.data[2], state.data[1], state.data[3]);
     double degrees = static_cast<double>(static_cast<long double>(course) * 180 / piL);
     // The course lies in [0, 2 pi], so one turn brings it into [0, 360); NaN stays NaN.
-    if (degrees < 0)
-        degrees += 360;
-    if (degrees >= 360)
-        degrees -= 360;
+    if (degrees < 0) degrees += 360;
+    if (degrees >= 360) degrees -= 360;
     heading = degrees;
     return UV{state.data[0], state.data[2]};
 }

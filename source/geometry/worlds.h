@@ -27,9 +27,7 @@
 namespace geometry {
 
 // v of the sphere-like worlds: pi * (i - 500) / 1000, from -0.499 pi to 0.498 pi.
-inline double latitudeGridV(std::int32_t i) {
-    return static_cast<double>(piL * (i - 500) / 1000);
-}
+inline double latitudeGridV(std::int32_t i) { return static_cast<double>(piL * (i - 500) / 1000); }
 
 struct Earth {
     static constexpr const char* name = "Earth";

@@ -10,8 +10,7 @@ namespace img {
 namespace {
 
 std::size_t checkedPixelCount(std::int32_t width, std::int32_t height) {
-    if (width < 0 || height < 0)
-        throw std::invalid_argument("ImageZ: negative size");
+    if (width < 0 || height < 0) throw std::invalid_argument("ImageZ: negative size");
     const std::int64_t count = std::int64_t{width} * height;
     if (count > std::numeric_limits<std::int32_t>::max())
         throw std::invalid_argument("ImageZ: more pixels than a 32-bit index can address");
@@ -27,16 +26,15 @@ ImageZ::ImageZ(std::int32_t width, std::int32_t height)
       depth(pixels.size(), emptyDepth) {}
 
 void ImageZ::copyFrom(const ImageZ& source) {
-    if (source.width != width || source.height != height || source.pixels.size() != pixels.size()
-        || source.depth.size() != depth.size())
+    if (source.width != width || source.height != height || source.pixels.size() != pixels.size() ||
+        source.depth.size() != depth.size())
         return;
     std::copy(source.pixels.begin(), source.pixels.end(), pixels.begin());
     std::copy(source.depth.begin(), source.depth.end(), depth.begin());
 }
 
 void ImageZ::putPixelZ(int x, int y, std::uint32_t c, double z) {
-    if (!contains(x, y))
-        return;
+    if (!contains(x, y)) return;
     const std::int32_t i = y * width + x;
     // Strict: of equal depths the first write stays, and a NaN z never writes.
     if (depth[i] > z) {
@@ -46,14 +44,12 @@ void ImageZ::putPixelZ(int x, int y, std::uint32_t c, double z) {
 }
 
 void ImageZ::putPixel(int x, int y, std::uint32_t c) {
-    if (!contains(x, y))
-        return;
+    if (!contains(x, y)) return;
     pixels[y * width + x] = c;
 }
 
 void ImageZ::repeatPixel(int x, int y) {
-    if (x == 0 || !contains(x, y))
-        return;
+    if (x == 0 || !contains(x, y)) return;
     const std::int32_t i = y * width + x;
     pixels[i] = pixels[i - 1];
 }
@@ -64,8 +60,7 @@ void ImageZ::clear() {
 }
 
 void ImageZ::fillRows(int firstRow, int rowCount, std::uint32_t c) {
-    if (firstRow < 0 || rowCount < 0 || std::int64_t{firstRow} + rowCount > height)
-        return;
+    if (firstRow < 0 || rowCount < 0 || std::int64_t{firstRow} + rowCount > height) return;
     const auto begin = pixels.begin() + std::ptrdiff_t{firstRow} * width;
     std::fill(begin, begin + std::ptrdiff_t{rowCount} * width, c);
 }

@@ -19,18 +19,18 @@ std::mt19937& threadRandomEngine();
 // 4,294,967,280. An empty range (end <= begin) throws std::invalid_argument.
 template <class Engine>
 std::int64_t uniformInt(Engine& engine, std::int64_t begin, std::int64_t end) {
-  static_assert(Engine::min() == 0 && Engine::max() == 0xffffffffu,
-                "the engine must deliver whole 32-bit words");
-  constexpr std::uint64_t wordCount = std::uint64_t{1} << 32;
-  if (end <= begin || static_cast<std::uint64_t>(end - begin) > wordCount)
-    throw std::invalid_argument("uniformInt: the range must hold 1 to 2^32 values");
-  const std::uint64_t span = static_cast<std::uint64_t>(end - begin);
-  const std::uint64_t limit = wordCount - wordCount % span;
-  std::uint64_t word;
-  do {
-    word = static_cast<std::uint64_t>(engine());
-  } while (word >= limit);
-  return begin + static_cast<std::int64_t>(word % span);
+    static_assert(Engine::min() == 0 && Engine::max() == 0xffffffffu,
+                  "the engine must deliver whole 32-bit words");
+    constexpr std::uint64_t wordCount = std::uint64_t{1} << 32;
+    if (end <= begin || static_cast<std::uint64_t>(end - begin) > wordCount)
+        throw std::invalid_argument("uniformInt: the range must hold 1 to 2^32 values");
+    const std::uint64_t span = static_cast<std::uint64_t>(end - begin);
+    const std::uint64_t limit = wordCount - wordCount % span;
+    std::uint64_t word;
+    do {
+        word = static_cast<std::uint64_t>(engine());
+    } while (word >= limit);
+    return begin + static_cast<std::int64_t>(word % span);
 }
 
 // The same, drawn from the calling thread's engine.

@@ -10,8 +10,8 @@ namespace platform {
 // Raised when a text is not, as a whole, a number of the asked kind. Callers that keep the
 // previous value on bad input catch exactly this type.
 class ConversionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Converts a whole text to a double. Accepted: an optional sign, decimal digits with an

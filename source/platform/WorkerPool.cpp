@@ -14,7 +14,9 @@ thread_local const WorkerPool* currentLoopPool = nullptr;
 
 class InsideLoop {
 public:
-    explicit InsideLoop(const WorkerPool* pool) : previous(currentLoopPool) { currentLoopPool = pool; }
+    explicit InsideLoop(const WorkerPool* pool) : previous(currentLoopPool) {
+        currentLoopPool = pool;
+    }
     ~InsideLoop() { currentLoopPool = previous; }
     InsideLoop(const InsideLoop&) = delete;
     InsideLoop& operator=(const InsideLoop&) = delete;
@@ -36,21 +38,16 @@ private:
     std::size_t previous;
 };
 
-std::size_t onlineProcessors()
-{
+std::size_t onlineProcessors() {
     long count = sysconf(_SC_NPROCESSORS_ONLN);
     return count > 0 ? static_cast<std::size_t>(count) : 1;
 }
 
-} // namespace
+}  // namespace
 
-std::size_t workerIndex()
-{
-    return currentWorkerIndex;
-}
+std::size_t workerIndex() { return currentWorkerIndex; }
 
-WorkerPool::WorkerPool(std::size_t threadCount)
-{
+WorkerPool::WorkerPool(std::size_t threadCount) {
     threads.reserve(threadCount);
     try {
         for (std::size_t index = 1; index <= threadCount; ++index)
@@ -62,43 +59,35 @@ WorkerPool::WorkerPool(std::size_t threadCount)
             stopping = true;
         }
         wakeWorkers.notify_all();
-        for (auto& thread : threads)
-            thread.join();
+        for (auto& thread : threads) thread.join();
         throw;
     }
 }
 
-WorkerPool::~WorkerPool()
-{
+WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
     }
     wakeWorkers.notify_all();
-    for (auto& thread : threads)
-        thread.join();
+    for (auto& thread : threads) thread.join();
 }
 
-WorkerPool& WorkerPool::global()
-{
+WorkerPool& WorkerPool::global() {
     // Deliberately leaked: destroying it at exit would join threads that may still be blocked.
     static WorkerPool* pool = new WorkerPool(onlineProcessors() - 1);
     return *pool;
 }
 
-std::size_t WorkerPool::unitSize(std::size_t itemCount) const
-{
-    if (threads.empty())
-        return std::max<std::size_t>(itemCount, 1);
+std::size_t WorkerPool::unitSize(std::size_t itemCount) const {
+    if (threads.empty()) return std::max<std::size_t>(itemCount, 1);
     std::size_t parts = 4 * (threads.size() + 1);
     return std::max<std::size_t>(itemCount / parts + (itemCount % parts != 0 ? 1 : 0), 1);
 }
 
 void WorkerPool::runLoop(std::size_t count, void (*runItems)(void*, std::size_t, std::size_t),
-                         void* body)
-{
-    if (count == 0)
-        return;
+                         void* body) {
+    if (count == 0) return;
     if (currentLoopPool == this) {
         runItems(body, 0, count);
         return;
@@ -131,49 +120,42 @@ void WorkerPool::runLoop(std::size_t count, void (*runItems)(void*, std::size_t,
         workersDone.wait(lock, [this] { return busyWorkers == 0; });
         current = nullptr;
     }
-    if (loop.failure)
-        std::rethrow_exception(loop.failure);
+    if (loop.failure) std::rethrow_exception(loop.failure);
 }
 
-void WorkerPool::takeUnits(Loop& loop)
-{
+void WorkerPool::takeUnits(Loop& loop) {
     InsideLoop inside(this);
     std::size_t unitCount = (loop.itemCount - 1) / loop.unitSize + 1;
     while (!loop.failed.load(std::memory_order_relaxed)) {
         std::size_t unit = loop.nextUnit.fetch_add(1, std::memory_order_relaxed);
-        if (unit >= unitCount)
-            return;
+        if (unit >= unitCount) return;
         std::size_t first = unit * loop.unitSize;
         std::size_t last = first + std::min(loop.unitSize, loop.itemCount - first);
         try {
             loop.runItems(loop.body, first, last);
         } catch (...) {
             std::lock_guard lock(mutex);
-            if (!loop.failure)
-                loop.failure = std::current_exception();
+            if (!loop.failure) loop.failure = std::current_exception();
             loop.failed.store(true, std::memory_order_relaxed);
             return;
         }
     }
 }
 
-void WorkerPool::threadMain(std::size_t index)
-{
+void WorkerPool::threadMain(std::size_t index) {
     currentWorkerIndex = index;
     std::uint64_t seen = 0;
     std::unique_lock lock(mutex);
     for (;;) {
         wakeWorkers.wait(lock, [&] { return stopping || generation != seen; });
-        if (stopping)
-            return;
+        if (stopping) return;
         seen = generation;
         Loop* loop = current;
         lock.unlock();
         takeUnits(*loop);
         lock.lock();
-        if (--busyWorkers == 0)
-            workersDone.notify_one();
+        if (--busyWorkers == 0) workersDone.notify_one();
     }
 }
 
-} // namespace platform
+}  // namespace platform

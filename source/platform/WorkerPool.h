@@ -53,10 +53,8 @@ public:
 
     // Calls fn(i) for every i from begin to end − 1.
     template <std::integral Index, class Fn>
-    void parallelFor(Index begin, Index end, Fn&& fn)
-    {
-        if (!(begin < end))
-            return;
+    void parallelFor(Index begin, Index end, Fn&& fn) {
+        if (!(begin < end)) return;
         auto count = static_cast<std::size_t>(static_cast<std::make_unsigned_t<Index>>(end) -
                                               static_cast<std::make_unsigned_t<Index>>(begin));
         auto body = [&](std::size_t first, std::size_t last) {
@@ -68,14 +66,12 @@ public:
 
     // Calls fn(item) for every element of a random-access list, by reference.
     template <class List, class Fn>
-        requires std::random_access_iterator<decltype(std::begin(std::declval<List&>()))>
-    void parallelFor(List& items, Fn&& fn)
-    {
+    requires std::random_access_iterator<decltype(std::begin(std::declval<List&>()))>
+    void parallelFor(List& items, Fn&& fn) {
         auto start = std::begin(items);
         auto count = static_cast<std::size_t>(std::end(items) - start);
         auto body = [&](std::size_t first, std::size_t last) {
-            for (std::size_t n = first; n < last; ++n)
-                fn(start[static_cast<std::ptrdiff_t>(n)]);
+            for (std::size_t n = first; n < last; ++n) fn(start[static_cast<std::ptrdiff_t>(n)]);
         };
         run(count, body);
     }
@@ -89,12 +85,11 @@ private:
         std::size_t unitSize = 1;
         std::atomic<std::size_t> nextUnit{0};
         std::atomic<bool> failed{false};
-        std::exception_ptr failure;   // the first failure, guarded by the pool's mutex
+        std::exception_ptr failure;  // the first failure, guarded by the pool's mutex
     };
 
     template <class Body>
-    void run(std::size_t count, Body& body)
-    {
+    void run(std::size_t count, Body& body) {
         auto runItems = [](void* erased, std::size_t first, std::size_t last) {
             (*static_cast<Body*>(erased))(first, last);
         };
@@ -107,15 +102,15 @@ private:
 
     std::vector<std::thread> threads;
 
-    std::mutex loopStart;   // serialises loops started from different threads
+    std::mutex loopStart;  // serialises loops started from different threads
 
-    std::mutex mutex;       // guards everything below
+    std::mutex mutex;  // guards everything below
     std::condition_variable wakeWorkers;
     std::condition_variable workersDone;
     Loop* current = nullptr;
-    std::uint64_t generation = 0;   // counts the loops handed to the threads
-    std::size_t busyWorkers = 0;    // threads that have not yet left the current loop
+    std::uint64_t generation = 0;  // counts the loops handed to the threads
+    std::size_t busyWorkers = 0;   // threads that have not yet left the current loop
     bool stopping = false;
 };
 
-} // namespace platform
+}  // namespace platform

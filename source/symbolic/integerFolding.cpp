@@ -13,8 +13,7 @@ std::int32_t wrap(std::int64_t value) {
 }  // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("symbolic: constant \"" + text + "\" is no 32-bit integer"),
-      text(text) {}
+    : std::runtime_error("symbolic: constant \"" + text + "\" is no 32-bit integer"), text(text) {}
 
 std::int32_t toInt32(const std::string& text) {
     std::size_t i = 0;

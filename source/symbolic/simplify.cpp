@@ -26,7 +26,8 @@ const Const* asConst(const ExprPtr& e) { return dynamic_cast<const Const*>(e.get
 // Replaces the two leading constants of the list by their folded value, placed first.
 void foldLeading(std::vector<ExprPtr>& list,
                  std::string (*fold)(const std::string&, const std::string&)) {
-    ExprPtr folded = std::make_shared<Const>(fold(asConst(list[0])->value, asConst(list[1])->value));
+    ExprPtr folded =
+        std::make_shared<Const>(fold(asConst(list[0])->value, asConst(list[1])->value));
     list.erase(list.begin());
     list.front() = std::move(folded);
 }

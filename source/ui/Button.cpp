@@ -41,8 +41,8 @@ void Button::onDraw(ColorDrawBuf& buf) {
     buf.drawFrame(r, border);
     if (focused()) buf.drawFrame(r, t.accent, 2);
     // Softened corners.
-    for (const Point p : {Point{r.left, r.top}, Point{r.right - 1, r.top}, Point{r.left, r.bottom - 1},
-                          Point{r.right - 1, r.bottom - 1}})
+    for (const Point p : {Point{r.left, r.top}, Point{r.right - 1, r.top},
+                          Point{r.left, r.bottom - 1}, Point{r.right - 1, r.bottom - 1}})
         buf.drawPixel(p.x, p.y, 0x80000000 | (face & 0xFFFFFF));
     Rect content = contentRect();
     if (pressed()) content = content.offset(0, 1);

@@ -51,7 +51,8 @@ void CheckBox::onDraw(ColorDrawBuf& buf) {
         buf.fillRect(box, pressed() ? t.buttonPressed : t.fieldBackground);
         buf.drawFrame(box, active ? t.accent : t.fieldBorder);
     }
-    if (focused()) buf.drawFrame(Rect{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, t.accent);
+    if (focused())
+        buf.drawFrame(Rect{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, t.accent);
     drawText(buf, Rect{box.right + boxGap, content.top, content.right, content.bottom}, false);
 }
 

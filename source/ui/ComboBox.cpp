@@ -74,7 +74,8 @@ void ComboBox::measure(int parentWidth, int parentHeight) {
     auto f = font();
     int width = 0;
     for (const auto& item : items_) width = std::max(width, f ? f->textWidth(item) : 0);
-    measuredContent(parentWidth, parentHeight, std::max(width, 40) + arrowWidth, f ? f->height() : 0);
+    measuredContent(parentWidth, parentHeight, std::max(width, 40) + arrowWidth,
+                    f ? f->height() : 0);
 }
 
 void ComboBox::onDraw(ColorDrawBuf& buf) {
@@ -95,7 +96,8 @@ void ComboBox::onDraw(ColorDrawBuf& buf) {
     if (focused()) buf.drawFrame(r, t.accent, 2);
     const Rect content = contentRect();
     if (auto f = font()) {
-        ClipSaver clip(buf, Rect{content.left, content.top, content.right - arrowWidth, content.bottom});
+        ClipSaver clip(buf,
+                       Rect{content.left, content.top, content.right - arrowWidth, content.bottom});
         f->drawText(buf, content.left, content.top + (content.height() - f->height()) / 2, text(),
                     enabled() ? textColor() : t.disabledTextColor);
     }
@@ -108,8 +110,10 @@ void ComboBox::onDraw(ColorDrawBuf& buf) {
 }
 
 bool ComboBox::handleClick() {
-    if (isPopupOpen()) closePopup();
-    else openPopup();
+    if (isPopupOpen())
+        closePopup();
+    else
+        openPopup();
     click(*this);
     return true;
 }
@@ -119,17 +123,27 @@ bool ComboBox::onKeyEvent(const KeyEvent& event) {
     if (event.action != KeyAction::keyDown || !enabled()) return false;
     const bool alt = (event.flags & KeyFlag::alt) != 0;
     if ((alt && event.keyCode == KeyCode::down) ||
-        (event.noModifiers() && (event.keyCode == KeyCode::space || event.keyCode == KeyCode::enter))) {
+        (event.noModifiers() &&
+         (event.keyCode == KeyCode::space || event.keyCode == KeyCode::enter))) {
         openPopup();
         return true;
     }
     if (!event.noModifiers()) return false;
     switch (event.keyCode) {
-        case KeyCode::up: selectItem(std::max(selected_ - 1, 0)); return true;
-        case KeyCode::down: selectItem(std::min(selected_ + 1, static_cast<int>(items_.size()) - 1)); return true;
-        case KeyCode::home: selectItem(0); return true;
-        case KeyCode::end: selectItem(static_cast<int>(items_.size()) - 1); return true;
-        default: return false;
+        case KeyCode::up:
+            selectItem(std::max(selected_ - 1, 0));
+            return true;
+        case KeyCode::down:
+            selectItem(std::min(selected_ + 1, static_cast<int>(items_.size()) - 1));
+            return true;
+        case KeyCode::home:
+            selectItem(0);
+            return true;
+        case KeyCode::end:
+            selectItem(static_cast<int>(items_.size()) - 1);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -152,7 +166,8 @@ bool ComboBox::setProperty(const std::string& name, const MarkupValue& value) {
 
 std::vector<PropertyDescriptor> ComboBox::propertyList() {
     auto list = Widget::propertyList();
-    list.insert(list.begin(), {{PropertyType::textList, "items"}, {PropertyType::integer, "selectedItemIndex"}});
+    list.insert(list.begin(),
+                {{PropertyType::textList, "items"}, {PropertyType::integer, "selectedItemIndex"}});
     return list;
 }
 

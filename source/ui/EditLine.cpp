@@ -79,7 +79,8 @@ void EditLine::setText(std::string text) {
 void EditLine::setCaretPosition(int pos, bool extendSelection) {
     pos = std::clamp(pos, 0, static_cast<int>(text_.size()));
     // Keep positions on character boundaries.
-    while (pos > 0 && pos < static_cast<int>(text_.size()) && isContinuationByte(text_[static_cast<std::size_t>(pos)]))
+    while (pos > 0 && pos < static_cast<int>(text_.size()) &&
+           isContinuationByte(text_[static_cast<std::size_t>(pos)]))
         --pos;
     caret_ = pos;
     if (!extendSelection) anchor_ = pos;
@@ -104,7 +105,8 @@ void EditLine::selectAll() {
 
 void EditLine::replaceSelection(const std::string& s) {
     const int start = selectionStart();
-    text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(selectionEnd() - start), s);
+    text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(selectionEnd() - start),
+                  s);
     caret_ = anchor_ = start + static_cast<int>(s.size());
     ensureCaretVisible();
     invalidate();
@@ -122,7 +124,8 @@ void EditLine::ensureCaretVisible() {
     const int width = contentRect().width();
     if (!f || width <= 0) return;
     const int textWidth = f->textWidth(text_);
-    const int caretX = f->textWidth(std::string_view(text_).substr(0, static_cast<std::size_t>(caret_)));
+    const int caretX =
+        f->textWidth(std::string_view(text_).substr(0, static_cast<std::size_t>(caret_)));
     if (caretX - scroll_ > width - 2) scroll_ = caretX - width + 2;
     if (caretX - scroll_ < 0) scroll_ = caretX;
     // No empty room on the right while text is scrolled out on the left.
@@ -193,12 +196,18 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
     const bool hasSelection = selectionStart() != selectionEnd();
     switch (event.keyCode) {
         case KeyCode::left:
-            if (hasSelection && !shift) setCaretPosition(selectionStart());
-            else setCaretPosition(ctrl ? previousWord(text_, caret_) : previousBoundary(text_, caret_), shift);
+            if (hasSelection && !shift)
+                setCaretPosition(selectionStart());
+            else
+                setCaretPosition(
+                    ctrl ? previousWord(text_, caret_) : previousBoundary(text_, caret_), shift);
             return true;
         case KeyCode::right:
-            if (hasSelection && !shift) setCaretPosition(selectionEnd());
-            else setCaretPosition(ctrl ? nextWord(text_, caret_) : nextBoundary(text_, caret_), shift);
+            if (hasSelection && !shift)
+                setCaretPosition(selectionEnd());
+            else
+                setCaretPosition(ctrl ? nextWord(text_, caret_) : nextBoundary(text_, caret_),
+                                 shift);
             return true;
         case KeyCode::home:
             setCaretPosition(0, shift);
@@ -207,7 +216,8 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
             setCaretPosition(static_cast<int>(text_.size()), shift);
             return true;
         case KeyCode::backspace:
-            if (!hasSelection) anchor_ = ctrl ? previousWord(text_, caret_) : previousBoundary(text_, caret_);
+            if (!hasSelection)
+                anchor_ = ctrl ? previousWord(text_, caret_) : previousBoundary(text_, caret_);
             if (selectionStart() != selectionEnd()) {
                 replaceSelection({});
                 contentChange(*this);
@@ -215,7 +225,8 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
             return true;
         case KeyCode::del:
             if (shift && !ctrl) {  // Shift+Delete cuts
-                if (hasSelection && Platform::exists()) Platform::instance().setClipboardText(selectedText());
+                if (hasSelection && Platform::exists())
+                    Platform::instance().setClipboardText(selectedText());
             } else if (!hasSelection) {
                 anchor_ = ctrl ? nextWord(text_, caret_) : nextBoundary(text_, caret_);
             }
@@ -234,7 +245,8 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
             return true;
         case 'C':
         case KeyCode::insert:
-            if (hasSelection && Platform::exists()) Platform::instance().setClipboardText(selectedText());
+            if (hasSelection && Platform::exists())
+                Platform::instance().setClipboardText(selectedText());
             return true;
         case 'X':
             if (hasSelection) {
@@ -244,7 +256,8 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
             }
             return true;
         case 'V': {
-            const std::string pasted = Platform::exists() ? singleLine(Platform::instance().clipboardText()) : "";
+            const std::string pasted =
+                Platform::exists() ? singleLine(Platform::instance().clipboardText()) : "";
             if (!pasted.empty() || hasSelection) {
                 replaceSelection(pasted);
                 contentChange(*this);
@@ -257,7 +270,8 @@ bool EditLine::onKeyEvent(const KeyEvent& event) {
 }
 
 bool EditLine::onMouseEvent(const MouseEvent& event) {
-    if (!enabled() || event.button == MouseButton::right || event.button == MouseButton::middle) return false;
+    if (!enabled() || event.button == MouseButton::right || event.button == MouseButton::middle)
+        return false;
     switch (event.action) {
         case MouseAction::buttonDown:
             setPressedState(true);

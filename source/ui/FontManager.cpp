@@ -34,8 +34,8 @@ std::string homeFolder() {
 }
 
 // Faces to fall back on, in order, when the one asked for is not installed.
-const char* const fallbackFaces[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans",
-                                     "Droid Sans", "Arial"};
+const char* const fallbackFaces[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans",
+                                     "FreeSans",    "Droid Sans",      "Arial"};
 
 }  // namespace
 
@@ -79,7 +79,8 @@ int FontManager::registerFromFontconfig() {
         if (fc.FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch && family)
             info.family = reinterpret_cast<const char*>(family);
         int value = 0;
-        if (fc.FcPatternGetInteger(font, FC_INDEX, 0, &value) == FcResultMatch) info.faceIndex = value;
+        if (fc.FcPatternGetInteger(font, FC_INDEX, 0, &value) == FcResultMatch)
+            info.faceIndex = value;
         if (fc.FcPatternGetInteger(font, FC_SLANT, 0, &value) == FcResultMatch)
             info.italic = value != FC_SLANT_ROMAN;
         if (fc.FcPatternGetInteger(font, FC_WEIGHT, 0, &value) == FcResultMatch)
@@ -106,7 +107,8 @@ int FontManager::registerFromFolders() {
     int count = 0;
     for (const std::string& folder : folders) {
         std::error_code ec;
-        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                            ec);
         if (ec) continue;
         for (; it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;

@@ -6,10 +6,11 @@
 
 namespace ui {
 
-#define UI_FONTCONFIG_FUNCTIONS(X)                                                                \
-    X(FcInitLoadConfigAndFonts) X(FcConfigDestroy) X(FcPatternCreate) X(FcPatternDestroy)       \
-    X(FcPatternAddBool) X(FcObjectSetCreate) X(FcObjectSetAdd) X(FcObjectSetDestroy)            \
-    X(FcFontList) X(FcFontSetDestroy) X(FcPatternGetString) X(FcPatternGetInteger)
+#define UI_FONTCONFIG_FUNCTIONS(X)                                                 \
+    X(FcInitLoadConfigAndFonts)                                                    \
+    X(FcConfigDestroy) X(FcPatternCreate) X(FcPatternDestroy) X(FcPatternAddBool)  \
+        X(FcObjectSetCreate) X(FcObjectSetAdd) X(FcObjectSetDestroy) X(FcFontList) \
+            X(FcFontSetDestroy) X(FcPatternGetString) X(FcPatternGetInteger)
 
 // fontconfig's functions, typed from its headers.
 struct FontconfigLibrary {

@@ -30,14 +30,17 @@ std::shared_ptr<ColorDrawBuf> decodePng(std::span<const std::uint8_t> bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
-    if (image.width == 0 || image.height == 0 || image.width > maxImageSide || image.height > maxImageSide) {
+    if (image.width == 0 || image.height == 0 || image.width > maxImageSide ||
+        image.height > maxImageSide) {
         png_image_free(&image);
         return nullptr;
     }
     // BGRA bytes are the little-endian words 0xAARRGGBB.
     image.format = PNG_FORMAT_BGRA;
-    auto buf = std::make_shared<ColorDrawBuf>(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, buf->scanLine(0), static_cast<png_int_32>(image.width * 4), nullptr)) {
+    auto buf = std::make_shared<ColorDrawBuf>(static_cast<int>(image.width),
+                                              static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, buf->scanLine(0),
+                               static_cast<png_int_32>(image.width * 4), nullptr)) {
         png_image_free(&image);
         return nullptr;
     }
@@ -49,7 +52,8 @@ std::shared_ptr<ColorDrawBuf> decodePng(std::span<const std::uint8_t> bytes) {
     return buf;
 }
 
-std::shared_ptr<ColorDrawBuf> loadImage(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+std::shared_ptr<ColorDrawBuf> loadImage(std::span<const std::uint8_t> bytes,
+                                        std::string_view fileName) {
     if (lowerExtension(fileName) == ".png") return decodePng(bytes);
     return nullptr;
 }

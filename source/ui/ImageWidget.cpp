@@ -38,7 +38,8 @@ void ImageWidget::onDraw(ColorDrawBuf& buf) {
     const Rect content = contentRect();
     ClipSaver clip(buf, content);
     if (d->width() > 0 && d->height() > 0)
-        d->draw(buf, Rect{content.left, content.top, content.left + d->width(), content.top + d->height()});
+        d->draw(buf, Rect{content.left, content.top, content.left + d->width(),
+                          content.top + d->height()});
     else
         d->draw(buf, content);
 }

@@ -39,7 +39,7 @@ constexpr std::uint32_t alt = 4;
 enum class KeyAction {
     keyDown,  // also every auto-repeat of a held key
     keyUp,
-    text,     // typed text, separate from the key-downs that produced it
+    text,  // typed text, separate from the key-downs that produced it
 };
 
 struct KeyEvent {

@@ -9,20 +9,25 @@ LinearLayout::LinearLayout(std::string id, Orientation orientation)
 
 void LinearLayout::measure(int parentWidth, int parentHeight) {
     const bool vertical = orientation_ == Orientation::vertical;
-    const int innerWidth = (layoutWidth() >= 0 ? layoutWidth() : parentWidth) - padding().left - padding().right;
-    const int innerHeight = (layoutHeight() >= 0 ? layoutHeight() : parentHeight) - padding().top - padding().bottom;
+    const int innerWidth =
+        (layoutWidth() >= 0 ? layoutWidth() : parentWidth) - padding().left - padding().right;
+    const int innerHeight =
+        (layoutHeight() >= 0 ? layoutHeight() : parentHeight) - padding().top - padding().bottom;
     int along = 0;
     int across = 0;
     for (auto& c : children_) {
         if (c->visibility() == Visibility::gone) continue;
         const Rect& m = c->margins();
         c->measure(innerWidth - m.left - m.right, innerHeight - m.top - m.bottom);
-        const int cw = (c->layoutWidth() >= 0 ? c->layoutWidth() : c->measuredWidth()) + m.left + m.right;
-        const int ch = (c->layoutHeight() >= 0 ? c->layoutHeight() : c->measuredHeight()) + m.top + m.bottom;
+        const int cw =
+            (c->layoutWidth() >= 0 ? c->layoutWidth() : c->measuredWidth()) + m.left + m.right;
+        const int ch =
+            (c->layoutHeight() >= 0 ? c->layoutHeight() : c->measuredHeight()) + m.top + m.bottom;
         along += vertical ? ch : cw;
         across = std::max(across, vertical ? cw : ch);
     }
-    measuredContent(parentWidth, parentHeight, vertical ? across : along, vertical ? along : across);
+    measuredContent(parentWidth, parentHeight, vertical ? across : along,
+                    vertical ? along : across);
 }
 
 void LinearLayout::layout(const Rect& rc) {
@@ -46,7 +51,8 @@ void LinearLayout::layout(const Rect& rc) {
             totalWeight += c.layoutWeight();
             continue;
         }
-        sizes[i] = layoutSize >= 0 ? layoutSize : (vertical ? c.measuredHeight() : c.measuredWidth());
+        sizes[i] =
+            layoutSize >= 0 ? layoutSize : (vertical ? c.measuredHeight() : c.measuredWidth());
         used += sizes[i];
     }
     int left = std::max(contentAlong - used, 0);
@@ -69,9 +75,13 @@ void LinearLayout::layout(const Rect& rc) {
         const int crossLayout = vertical ? c.layoutWidth() : c.layoutHeight();
         const int crossMargins = vertical ? m.left + m.right : m.top + m.bottom;
         int across;
-        if (crossLayout == fillParent) across = contentAcross - crossMargins;
-        else if (crossLayout >= 0) across = crossLayout;
-        else across = std::min(vertical ? c.measuredWidth() : c.measuredHeight(), contentAcross - crossMargins);
+        if (crossLayout == fillParent)
+            across = contentAcross - crossMargins;
+        else if (crossLayout >= 0)
+            across = crossLayout;
+        else
+            across = std::min(vertical ? c.measuredWidth() : c.measuredHeight(),
+                              contentAcross - crossMargins);
         across = std::max(across, 0);
         Rect r;
         if (vertical) {

@@ -57,7 +57,8 @@ void ListPopup::onDraw(ColorDrawBuf& buf) {
             buf.fillRect(row, t.listHighlight);
             text = t.listHighlightText;
         }
-        f->drawText(buf, row.left + itemPaddingX, row.top + itemPaddingY, items_[static_cast<std::size_t>(i)], text);
+        f->drawText(buf, row.left + itemPaddingX, row.top + itemPaddingY,
+                    items_[static_cast<std::size_t>(i)], text);
     }
 }
 
@@ -95,14 +96,27 @@ bool ListPopup::onMouseEvent(const MouseEvent& event) {
 bool ListPopup::onKeyEvent(const KeyEvent& event) {
     if (event.action != KeyAction::keyDown) return false;
     switch (event.keyCode) {
-        case KeyCode::up: setHighlighted(highlighted_ - 1); return true;
-        case KeyCode::down: setHighlighted(highlighted_ + 1); return true;
-        case KeyCode::home: setHighlighted(0); return true;
-        case KeyCode::end: setHighlighted(static_cast<int>(items_.size()) - 1); return true;
+        case KeyCode::up:
+            setHighlighted(highlighted_ - 1);
+            return true;
+        case KeyCode::down:
+            setHighlighted(highlighted_ + 1);
+            return true;
+        case KeyCode::home:
+            setHighlighted(0);
+            return true;
+        case KeyCode::end:
+            setHighlighted(static_cast<int>(items_.size()) - 1);
+            return true;
         case KeyCode::enter:
-        case KeyCode::space: choose(highlighted_); return true;
-        case KeyCode::escape: choose(-1); return true;
-        default: return false;
+        case KeyCode::space:
+            choose(highlighted_);
+            return true;
+        case KeyCode::escape:
+            choose(-1);
+            return true;
+        default:
+            return false;
     }
 }
 

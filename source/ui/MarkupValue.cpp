@@ -16,14 +16,16 @@ void MarkupValue::fail(const std::string& message) const {
 std::string MarkupValue::asString() const {
     switch (kind) {
         case Kind::string:
-        case Kind::identifier: return text;
+        case Kind::identifier:
+            return text;
         case Kind::number: {
             std::string s = std::to_string(number);
             if (number == std::floor(number) && std::fabs(number) < 1e15)
                 s = std::to_string(static_cast<long long>(number));
             return s;
         }
-        default: fail("expected a text");
+        default:
+            fail("expected a text");
     }
 }
 
@@ -41,7 +43,8 @@ int MarkupValue::asInt() const {
 }
 
 Color MarkupValue::asColor() const {
-    if (kind != Kind::color || (text.size() != 6 && text.size() != 8)) fail("expected a colour #RRGGBB or #TTRRGGBB");
+    if (kind != Kind::color || (text.size() != 6 && text.size() != 8))
+        fail("expected a colour #RRGGBB or #TTRRGGBB");
     return static_cast<Color>(std::stoul(text, nullptr, 16));
 }
 
@@ -59,7 +62,8 @@ int MarkupValue::asPixels() const {
 Rect MarkupValue::asSides() const {
     if (kind == Kind::list) {
         if (items.size() != 4) fail("expected four lengths: left, top, right, bottom");
-        return Rect{items[0].asPixels(), items[1].asPixels(), items[2].asPixels(), items[3].asPixels()};
+        return Rect{items[0].asPixels(), items[1].asPixels(), items[2].asPixels(),
+                    items[3].asPixels()};
     }
     const int all = asPixels();
     return Rect{all, all, all, all};

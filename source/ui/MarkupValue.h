@@ -22,18 +22,18 @@ public:
     };
 
     Kind kind = Kind::string;
-    std::string text;    // the string, identifier or unit; the colour's digits
-    double number = 0;   // number and dimension
+    std::string text;                // the string, identifier or unit; the colour's digits
+    double number = 0;               // number and dimension
     std::vector<MarkupValue> items;  // list
     std::string fileName;
     int line = 0;
     int column = 0;
 
     std::string asString() const;  // strings, and identifiers and numbers as written
-    bool asBool() const;            // true or false
-    int asInt() const;              // a whole number within 32 bits
-    Color asColor() const;          // #RRGGBB (opaque) or #TTRRGGBB
-    int asPixels() const;           // a number (pixels) or a dimension in px or pt
+    bool asBool() const;           // true or false
+    int asInt() const;             // a whole number within 32 bits
+    Color asColor() const;         // #RRGGBB (opaque) or #TTRRGGBB
+    int asPixels() const;          // a number (pixels) or a dimension in px or pt
     // One length for all four sides, or a list of four (left, top, right, bottom).
     Rect asSides() const;
     // A layout size: a number of pixels, or fill / wrap.

@@ -26,51 +26,86 @@ std::uint32_t keyFlags(Uint16 mod) {
 std::uint32_t keyCode(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<std::uint32_t>(sym - SDLK_a + 'A');
     if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<std::uint32_t>(sym);
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return KeyCode::f1 + static_cast<std::uint32_t>(sym - SDLK_F1);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return KeyCode::f1 + static_cast<std::uint32_t>(sym - SDLK_F1);
     switch (sym) {
-        case SDLK_BACKSPACE: return KeyCode::backspace;
-        case SDLK_TAB: return KeyCode::tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::backspace;
+        case SDLK_TAB:
+            return KeyCode::tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::enter;
-        case SDLK_ESCAPE: return KeyCode::escape;
-        case SDLK_SPACE: return KeyCode::space;
-        case SDLK_PAGEUP: return KeyCode::pageUp;
-        case SDLK_PAGEDOWN: return KeyCode::pageDown;
-        case SDLK_END: return KeyCode::end;
-        case SDLK_HOME: return KeyCode::home;
-        case SDLK_LEFT: return KeyCode::left;
-        case SDLK_UP: return KeyCode::up;
-        case SDLK_RIGHT: return KeyCode::right;
-        case SDLK_DOWN: return KeyCode::down;
-        case SDLK_INSERT: return KeyCode::insert;
-        case SDLK_DELETE: return KeyCode::del;
+        case SDLK_KP_ENTER:
+            return KeyCode::enter;
+        case SDLK_ESCAPE:
+            return KeyCode::escape;
+        case SDLK_SPACE:
+            return KeyCode::space;
+        case SDLK_PAGEUP:
+            return KeyCode::pageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::pageDown;
+        case SDLK_END:
+            return KeyCode::end;
+        case SDLK_HOME:
+            return KeyCode::home;
+        case SDLK_LEFT:
+            return KeyCode::left;
+        case SDLK_UP:
+            return KeyCode::up;
+        case SDLK_RIGHT:
+            return KeyCode::right;
+        case SDLK_DOWN:
+            return KeyCode::down;
+        case SDLK_INSERT:
+            return KeyCode::insert;
+        case SDLK_DELETE:
+            return KeyCode::del;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return KeyCode::shift;
+        case SDLK_RSHIFT:
+            return KeyCode::shift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return KeyCode::control;
+        case SDLK_RCTRL:
+            return KeyCode::control;
         case SDLK_LALT:
-        case SDLK_RALT: return KeyCode::alt;
-        case SDLK_SEMICOLON: return 0xBA;
-        case SDLK_EQUALS: return 0xBB;
-        case SDLK_COMMA: return 0xBC;
-        case SDLK_MINUS: return 0xBD;
-        case SDLK_PERIOD: return 0xBE;
-        case SDLK_SLASH: return 0xBF;
-        case SDLK_BACKQUOTE: return 0xC0;
-        case SDLK_LEFTBRACKET: return 0xDB;
-        case SDLK_BACKSLASH: return 0xDC;
-        case SDLK_RIGHTBRACKET: return 0xDD;
-        case SDLK_QUOTE: return 0xDE;
-        default: return KeyCode::unknown;
+        case SDLK_RALT:
+            return KeyCode::alt;
+        case SDLK_SEMICOLON:
+            return 0xBA;
+        case SDLK_EQUALS:
+            return 0xBB;
+        case SDLK_COMMA:
+            return 0xBC;
+        case SDLK_MINUS:
+            return 0xBD;
+        case SDLK_PERIOD:
+            return 0xBE;
+        case SDLK_SLASH:
+            return 0xBF;
+        case SDLK_BACKQUOTE:
+            return 0xC0;
+        case SDLK_LEFTBRACKET:
+            return 0xDB;
+        case SDLK_BACKSLASH:
+            return 0xDC;
+        case SDLK_RIGHTBRACKET:
+            return 0xDD;
+        case SDLK_QUOTE:
+            return 0xDE;
+        default:
+            return KeyCode::unknown;
     }
 }
 
 MouseButton mouseButton(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return MouseButton::left;
-        case SDL_BUTTON_MIDDLE: return MouseButton::middle;
-        case SDL_BUTTON_RIGHT: return MouseButton::right;
-        default: return MouseButton::none;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::left;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::middle;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::right;
+        default:
+            return MouseButton::none;
     }
 }
 
@@ -166,13 +201,22 @@ bool Platform::dispatch(const void* sdlEvent) {
             Window* w = windowById(e.window.windowID);
             if (!w) return false;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: w->close(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: w->onResize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    w->close();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    w->onResize(e.window.data1, e.window.data2);
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED: w->invalidate(); break;
-                case SDL_WINDOWEVENT_LEAVE: w->dispatchMouseEvent({MouseAction::leave}); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    w->invalidate();
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    w->dispatchMouseEvent({MouseAction::leave});
+                    break;
+                default:
+                    break;
             }
             return true;
         }
@@ -201,7 +245,8 @@ bool Platform::dispatch(const void* sdlEvent) {
         }
         case SDL_MOUSEMOTION: {
             Window* w = windowById(e.motion.windowID);
-            return w && w->dispatchMouseEvent({MouseAction::move, MouseButton::none, e.motion.x, e.motion.y});
+            return w && w->dispatchMouseEvent(
+                            {MouseAction::move, MouseButton::none, e.motion.x, e.motion.y});
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -210,7 +255,8 @@ bool Platform::dispatch(const void* sdlEvent) {
                 e.type == SDL_MOUSEBUTTONDOWN ? MouseAction::buttonDown : MouseAction::buttonUp;
             // Keep the pointer's events while a button is held, also outside the window.
             sdl().SDL_CaptureMouse(action == MouseAction::buttonDown ? SDL_TRUE : SDL_FALSE);
-            return w && w->dispatchMouseEvent({action, mouseButton(e.button.button), e.button.x, e.button.y});
+            return w && w->dispatchMouseEvent(
+                            {action, mouseButton(e.button.button), e.button.x, e.button.y});
         }
         case SDL_MOUSEWHEEL: {
             Window* w = windowById(e.wheel.windowID);
@@ -269,6 +315,8 @@ std::string Platform::clipboardText() const {
     return result;
 }
 
-void Platform::setClipboardText(const std::string& text) { sdl().SDL_SetClipboardText(text.c_str()); }
+void Platform::setClipboardText(const std::string& text) {
+    sdl().SDL_SetClipboardText(text.c_str());
+}
 
 }  // namespace ui

@@ -18,7 +18,8 @@ std::shared_ptr<Drawable> Resources::drawable(const std::string& id) const {
     if (id.size() == 7 && id[0] == '#') {
         char* end = nullptr;
         const unsigned long rgb = std::strtoul(id.c_str() + 1, &end, 16);
-        if (end == id.c_str() + id.size()) return std::make_shared<SolidFillDrawable>(static_cast<Color>(rgb));
+        if (end == id.c_str() + id.size())
+            return std::make_shared<SolidFillDrawable>(static_cast<Color>(rgb));
     }
     return nullptr;
 }

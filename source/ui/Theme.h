@@ -10,11 +10,11 @@ namespace ui {
 // The toolkit's defaults: colours, font and the sizes of the controls.
 struct Theme {
     std::string fontFace = "DejaVu Sans";  // preferred face; any registered face serves
-    int fontSize = 15;                      // pixels
+    int fontSize = 15;                     // pixels
     Color textColor = 0x202020;
     Color disabledTextColor = 0x909090;
     Color windowBackground = 0xF0F0F0;
-    Color accent = 0x0078D7;                // focus frames, hover borders, selections
+    Color accent = 0x0078D7;  // focus frames, hover borders, selections
 
     Color buttonFace = 0xE1E1E1;
     Color buttonHover = 0xE5F1FB;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/FontManager.h"
-#include "ui/ForeignAllocations.h"
 #include "ui/FontconfigLibrary.h"
+#include "ui/ForeignAllocations.h"
 #include "ui/FreeTypeLibrary.h"
 #include "ui/Log.h"
 #include "ui/Platform.h"

@@ -13,7 +13,7 @@ constexpr int noSdlLibrary = 1;       // SDL2 cannot be loaded: "Cannot load SDL
 constexpr int freeTypeFailed = 1;     // FreeType cannot be loaded or initialised
 constexpr int sdlInitFailed = 2;      // SDL2 cannot be initialised
 constexpr int noFonts = 3;            // no font could be registered
-constexpr int uncaughtException = 1; // an exception escaped the application
+constexpr int uncaughtException = 1;  // an exception escaped the application
 }  // namespace ExitStatus
 
 // The toolkit's life: the constructor starts it (logging at threshold warning, SDL2 loaded,

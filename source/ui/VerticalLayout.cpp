@@ -2,6 +2,7 @@
 
 namespace ui {
 
-VerticalLayout::VerticalLayout(std::string id) : LinearLayout(std::move(id), Orientation::vertical) {}
+VerticalLayout::VerticalLayout(std::string id)
+    : LinearLayout(std::move(id), Orientation::vertical) {}
 
 }  // namespace ui

@@ -266,38 +266,67 @@ Widget* Widget::widgetAt(int x, int y) {
 }
 
 bool Widget::setProperty(const std::string& name, const MarkupValue& value) {
-    if (name == "id") setId(value.asString());
-    else if (name == "styleId") setStyleId(value.asString());
-    else if (name == "backgroundImageId") setBackgroundImageId(value.asString());
-    else if (name == "fontFace") setFontFace(value.asString());
-    else if (name == "fontItalic") setFontItalic(value.asBool());
-    else if (name == "fontSize") setFontSize(value.asPixels());
-    else if (name == "minWidth") setMinWidth(value.asPixels());
-    else if (name == "maxWidth") setMaxWidth(value.asPixels());
-    else if (name == "minHeight") setMinHeight(value.asPixels());
-    else if (name == "maxHeight") setMaxHeight(value.asPixels());
-    else if (name == "layoutWidth") setLayoutWidth(value.asLayoutSize());
-    else if (name == "layoutHeight") setLayoutHeight(value.asLayoutSize());
-    else if (name == "layoutWeight") setLayoutWeight(value.asInt());
-    else if (name == "enabled") setEnabled(value.asBool());
-    else if (name == "clickable") setClickable(value.asBool());
-    else if (name == "checkable") setCheckable(value.asBool());
-    else if (name == "checked") setChecked(value.asBool());
-    else if (name == "focusable") setFocusable(value.asBool());
-    else if (name == "focusGroup") setFocusGroup(value.asBool());
-    else if (name == "focusGroupFocused") setFocusGroupFocused(value.asBool());
+    if (name == "id")
+        setId(value.asString());
+    else if (name == "styleId")
+        setStyleId(value.asString());
+    else if (name == "backgroundImageId")
+        setBackgroundImageId(value.asString());
+    else if (name == "fontFace")
+        setFontFace(value.asString());
+    else if (name == "fontItalic")
+        setFontItalic(value.asBool());
+    else if (name == "fontSize")
+        setFontSize(value.asPixels());
+    else if (name == "minWidth")
+        setMinWidth(value.asPixels());
+    else if (name == "maxWidth")
+        setMaxWidth(value.asPixels());
+    else if (name == "minHeight")
+        setMinHeight(value.asPixels());
+    else if (name == "maxHeight")
+        setMaxHeight(value.asPixels());
+    else if (name == "layoutWidth")
+        setLayoutWidth(value.asLayoutSize());
+    else if (name == "layoutHeight")
+        setLayoutHeight(value.asLayoutSize());
+    else if (name == "layoutWeight")
+        setLayoutWeight(value.asInt());
+    else if (name == "enabled")
+        setEnabled(value.asBool());
+    else if (name == "clickable")
+        setClickable(value.asBool());
+    else if (name == "checkable")
+        setCheckable(value.asBool());
+    else if (name == "checked")
+        setChecked(value.asBool());
+    else if (name == "focusable")
+        setFocusable(value.asBool());
+    else if (name == "focusGroup")
+        setFocusGroup(value.asBool());
+    else if (name == "focusGroupFocused")
+        setFocusGroupFocused(value.asBool());
     // Style properties that every widget takes as well.
-    else if (name == "trackHover") setTrackHover(value.asBool());
-    else if (name == "padding") setPadding(value.asSides());
-    else if (name == "margins") setMargins(value.asSides());
-    else if (name == "backgroundColor") setBackgroundColor(value.asColor());
-    else if (name == "textColor") setTextColor(value.asColor());
+    else if (name == "trackHover")
+        setTrackHover(value.asBool());
+    else if (name == "padding")
+        setPadding(value.asSides());
+    else if (name == "margins")
+        setMargins(value.asSides());
+    else if (name == "backgroundColor")
+        setBackgroundColor(value.asColor());
+    else if (name == "textColor")
+        setTextColor(value.asColor());
     else if (name == "visibility") {
         const std::string v = value.asString();
-        if (v == "visible") setVisibility(Visibility::visible);
-        else if (v == "invisible") setVisibility(Visibility::invisible);
-        else if (v == "gone") setVisibility(Visibility::gone);
-        else value.fail("visibility must be visible, invisible or gone");
+        if (v == "visible")
+            setVisibility(Visibility::visible);
+        else if (v == "invisible")
+            setVisibility(Visibility::invisible);
+        else if (v == "gone")
+            setVisibility(Visibility::gone);
+        else
+            value.fail("visibility must be visible, invisible or gone");
     } else {
         return false;
     }
@@ -307,13 +336,26 @@ bool Widget::setProperty(const std::string& name, const MarkupValue& value) {
 std::vector<PropertyDescriptor> Widget::propertyList() {
     using T = PropertyType;
     return {
-        {T::text, "id"},           {T::text, "styleId"},       {T::text, "backgroundImageId"},
-        {T::text, "fontFace"},     {T::flag, "fontItalic"},    {T::integer, "fontSize"},
-        {T::integer, "minWidth"},  {T::integer, "maxWidth"},   {T::integer, "minHeight"},
-        {T::integer, "maxHeight"}, {T::integer, "layoutWidth"}, {T::integer, "layoutHeight"},
-        {T::integer, "layoutWeight"}, {T::flag, "enabled"},    {T::flag, "clickable"},
-        {T::flag, "checkable"},    {T::flag, "checked"},       {T::flag, "focusable"},
-        {T::flag, "focusGroup"},   {T::flag, "focusGroupFocused"},
+        {T::text, "id"},
+        {T::text, "styleId"},
+        {T::text, "backgroundImageId"},
+        {T::text, "fontFace"},
+        {T::flag, "fontItalic"},
+        {T::integer, "fontSize"},
+        {T::integer, "minWidth"},
+        {T::integer, "maxWidth"},
+        {T::integer, "minHeight"},
+        {T::integer, "maxHeight"},
+        {T::integer, "layoutWidth"},
+        {T::integer, "layoutHeight"},
+        {T::integer, "layoutWeight"},
+        {T::flag, "enabled"},
+        {T::flag, "clickable"},
+        {T::flag, "checkable"},
+        {T::flag, "checked"},
+        {T::flag, "focusable"},
+        {T::flag, "focusGroup"},
+        {T::flag, "focusGroupFocused"},
     };
 }
 

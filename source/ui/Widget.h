@@ -56,7 +56,9 @@ public:
     Widget* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Widget& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
-    std::shared_ptr<Widget> childShared(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+    std::shared_ptr<Widget> childShared(int index) const {
+        return children_.at(static_cast<std::size_t>(index));
+    }
     virtual void addChild(std::shared_ptr<Widget> child);
     void removeAllChildren();
     // The window that shows the tree this widget belongs to, or null.

@@ -155,15 +155,14 @@ void Window::present() {
     if (!sdlTexture_ || textureWidth_ != buffer_.width() || textureHeight_ != buffer_.height()) {
         if (sdlTexture_) s.SDL_DestroyTexture(asTexture(sdlTexture_));
         // The top (transparency) byte is ignored: the window's buffer is opaque.
-        sdlTexture_ = s.SDL_CreateTexture(asRenderer(sdlRenderer_), SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_STREAMING, buffer_.width(),
-                                          buffer_.height());
+        sdlTexture_ =
+            s.SDL_CreateTexture(asRenderer(sdlRenderer_), SDL_PIXELFORMAT_RGB888,
+                                SDL_TEXTUREACCESS_STREAMING, buffer_.width(), buffer_.height());
         textureWidth_ = buffer_.width();
         textureHeight_ = buffer_.height();
         if (!sdlTexture_) return;
     }
-    s.SDL_UpdateTexture(asTexture(sdlTexture_), nullptr, buffer_.scanLine(0),
-                        buffer_.width() * 4);
+    s.SDL_UpdateTexture(asTexture(sdlTexture_), nullptr, buffer_.scanLine(0), buffer_.width() * 4);
     s.SDL_RenderClear(asRenderer(sdlRenderer_));
     s.SDL_RenderCopy(asRenderer(sdlRenderer_), asTexture(sdlTexture_), nullptr, nullptr);
     s.SDL_RenderPresent(asRenderer(sdlRenderer_));
@@ -212,7 +211,8 @@ bool Window::dispatchKeyEvent(const KeyEvent& event) {
         return true;
     }
     // Nobody took it: Tab and Shift+Tab walk the focus through the controls.
-    if (event.action == KeyAction::keyDown && event.keyCode == KeyCode::tab && event.noModifiers()) {
+    if (event.action == KeyAction::keyDown && event.keyCode == KeyCode::tab &&
+        event.noModifiers()) {
         moveFocus((event.flags & KeyFlag::shift) == 0);
         return true;
     }
@@ -241,8 +241,8 @@ bool Window::dispatchMouseEvent(const MouseEvent& event) {
         }
         return false;
     }
-    Widget* target = event.action == MouseAction::leave ? nullptr
-                                                        : mainWidget_->widgetAt(event.x, event.y);
+    Widget* target =
+        event.action == MouseAction::leave ? nullptr : mainWidget_->widgetAt(event.x, event.y);
     if (event.action == MouseAction::move || event.action == MouseAction::leave) {
         setHovered(target);
         if (pressed_) return pressed_->onMouseEvent(event);

@@ -13,7 +13,8 @@ namespace {
 // A recursive-descent parser over the markup text; one object per parse.
 class MarkupParser {
 public:
-    MarkupParser(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
+    MarkupParser(std::string_view text, const std::string& fileName)
+        : text_(text), fileName_(fileName) {}
 
     std::shared_ptr<Widget> parseDocument() {
         skipSpace();
@@ -27,7 +28,9 @@ public:
 private:
     static constexpr int maxDepth = 200;
 
-    [[noreturn]] void fail(const std::string& message) const { throw MarkupError(fileName_, line_, column_, message); }
+    [[noreturn]] void fail(const std::string& message) const {
+        throw MarkupError(fileName_, line_, column_, message);
+    }
     [[noreturn]] void failAt(int line, int column, const std::string& message) const {
         throw MarkupError(fileName_, line, column, message);
     }
@@ -57,7 +60,9 @@ private:
                 const int line = line_, column = column_;
                 get();
                 get();
-                while (!atEnd() && !(peek() == '*' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/')) get();
+                while (!atEnd() &&
+                       !(peek() == '*' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/'))
+                    get();
                 if (atEnd()) failAt(line, column, "unterminated comment");
                 get();
                 get();
@@ -67,11 +72,16 @@ private:
         }
     }
 
-    static bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-    static bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    static bool isNameStart(char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    }
+    static bool isNameChar(char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    }
 
     std::string parseName() {
-        if (!isNameStart(peek())) fail(atEnd() ? "unexpected end of markup" : std::string("unexpected '") + peek() + "'");
+        if (!isNameStart(peek()))
+            fail(atEnd() ? "unexpected end of markup" : std::string("unexpected '") + peek() + "'");
         std::string name;
         while (!atEnd() && isNameChar(peek())) name += get();
         return name;
@@ -93,7 +103,8 @@ private:
     }
 
     // The rest of an entry whose class name, read at (line, column), is known.
-    std::shared_ptr<Widget> parseWidgetBody(const std::string& className, int line, int column, int depth) {
+    std::shared_ptr<Widget> parseWidgetBody(const std::string& className, int line, int column,
+                                            int depth) {
         if (depth > maxDepth) failAt(line, column, "widgets nested too deeply");
         const WidgetMetadata* meta = WidgetRegistry::instance().find(className);
         if (!meta) failAt(line, column, "unknown widget class \"" + className + "\"");
@@ -123,7 +134,8 @@ private:
             } else if (peek() == '{') {
                 widget->addChild(parseWidgetBody(name, itemLine, itemColumn, depth + 1));
             } else {
-                fail("expected ':' after the property name \"" + name + "\" or '{' after a class name");
+                fail("expected ':' after the property name \"" + name +
+                     "\" or '{' after a class name");
             }
         }
     }
@@ -145,7 +157,8 @@ private:
             MarkupValue v = newValue(MarkupValue::Kind::color);
             get();
             while (!atEnd() && std::isxdigit(static_cast<unsigned char>(peek()))) v.text += get();
-            if (v.text.size() != 6 && v.text.size() != 8) failAt(v.line, v.column, "a colour is #RRGGBB or #TTRRGGBB");
+            if (v.text.size() != 6 && v.text.size() != 8)
+                failAt(v.line, v.column, "a colour is #RRGGBB or #TTRRGGBB");
             return v;
         }
         if (c == '[') {
@@ -160,11 +173,14 @@ private:
                 if (atEnd()) failAt(v.line, v.column, "unterminated list");
                 v.items.push_back(parseValue(depth + 1));
                 skipSpace();
-                if (peek() == ',') get();
-                else if (peek() != ']') fail("expected ',' or ']' in a list");
+                if (peek() == ',')
+                    get();
+                else if (peek() != ']')
+                    fail("expected ',' or ']' in a list");
             }
         }
-        if (c == '-' || c == '+' || c == '.' || std::isdigit(static_cast<unsigned char>(c))) return parseNumber();
+        if (c == '-' || c == '+' || c == '.' || std::isdigit(static_cast<unsigned char>(c)))
+            return parseNumber();
         if (isNameStart(c)) {
             MarkupValue v = newValue(MarkupValue::Kind::identifier);
             v.text = parseName();
@@ -188,11 +204,20 @@ private:
             if (atEnd()) failAt(v.line, v.column, "unterminated string");
             const char e = get();
             switch (e) {
-                case '"': v.text += '"'; break;
-                case '\\': v.text += '\\'; break;
-                case 'n': v.text += '\n'; break;
-                case 't': v.text += '\t'; break;
-                default: fail(std::string("unknown escape \\") + e);
+                case '"':
+                    v.text += '"';
+                    break;
+                case '\\':
+                    v.text += '\\';
+                    break;
+                case 'n':
+                    v.text += '\n';
+                    break;
+                case 't':
+                    v.text += '\t';
+                    break;
+                default:
+                    fail(std::string("unknown escape \\") + e);
             }
         }
     }
@@ -201,10 +226,12 @@ private:
         MarkupValue v = newValue(MarkupValue::Kind::number);
         std::string digits;
         if (peek() == '-' || peek() == '+') digits += get();
-        while (!atEnd() && (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.')) digits += get();
+        while (!atEnd() && (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.'))
+            digits += get();
         char* end = nullptr;
         v.number = std::strtod(digits.c_str(), &end);
-        if (digits.empty() || end != digits.c_str() + digits.size() || digits == "-" || digits == "+")
+        if (digits.empty() || end != digits.c_str() + digits.size() || digits == "-" ||
+            digits == "+")
             failAt(v.line, v.column, "malformed number \"" + digits + "\"");
         if (isNameStart(peek())) {
             v.kind = MarkupValue::Kind::dimension;
@@ -222,7 +249,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Widget> parseMarkup(std::string_view text, const std::string& fileName, Widget* parent) {
+std::shared_ptr<Widget> parseMarkup(std::string_view text, const std::string& fileName,
+                                    Widget* parent) {
     std::shared_ptr<Widget> root;
     {
         // The parser lives only for this parse, also when it fails.

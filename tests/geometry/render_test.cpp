@@ -63,8 +63,7 @@ TEST(Render, EnsureImagesCreatedKeepsMatchingPicturesAndAddsOrDropsEntries) {
 
     render.ensureImagesCreated(5, 534, 480);
     ASSERT_EQ(render.images.size(), 5u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(render.images[i], first[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(render.images[i], first[i]);
     EXPECT_TRUE(render.images[3] && render.images[4]);
     EXPECT_NE(render.images[3], render.images[4]);
 
@@ -103,7 +102,8 @@ TEST(Render, CoordinatesAreNeverReduced) {
     // A walk of no distance returns its start as it was, u beyond 2 pi included.
     for (const auto& world : allWorlds()) {
         double heading = 30;
-        const UV end = world.renderer->walk(UV{7.0, world.name == "Black hole" ? 5.0 : 0.3}, heading, 1, 0);
+        const UV end =
+            world.renderer->walk(UV{7.0, world.name == "Black hole" ? 5.0 : 0.3}, heading, 1, 0);
         EXPECT_EQ(end.u, 7.0) << world.name;
     }
 }

@@ -3,7 +3,8 @@
 // depths kept in fixtures/surfaceView.digests.
 //
 // After a deliberate change of the pictures, regenerate the fixture with
-//     VELTRACE_REGENERATE_FIXTURES=1 build/tests/geometry/geometry_tests --gtest_filter='SurfaceViewPicture.*'
+//     VELTRACE_REGENERATE_FIXTURES=1 build/tests/geometry/geometry_tests
+//     --gtest_filter='SurfaceViewPicture.*'
 // and review the change of the file before committing it.
 
 #include <gtest/gtest.h>
@@ -39,8 +40,7 @@ DigestEntry drawWorld(Renderer& renderer, bool blackHole) {
     img::ImageZ image(96, 96);
     renderer.drawSurface(image, params);
     std::int64_t drawn = 0;
-    for (double d : image.depth)
-        drawn += d < 1e6;
+    for (double d : image.depth) drawn += d < 1e6;
     const std::vector<UV> points = {{4.8, params.v + 0.05}, {4.6, params.v - 0.1}, {1.0, params.v}};
     renderer.drawPoints(image, points, params);
 
@@ -55,8 +55,7 @@ TEST(SurfaceViewPicture, EveryWorldMatchesItsDigest) {
     globalR = 1000;
     // A synthetic world map: every texel a different, scrambled colour.
     std::vector<std::uint32_t> map(720 * 360);
-    for (std::uint32_t i = 0; i < map.size(); ++i)
-        map[i] = (i * 2654435761u) >> 8;
+    for (std::uint32_t i = 0; i < map.size(); ++i) map[i] = (i * 2654435761u) >> 8;
     worldMap = WorldMap{nullptr, map.data(), 720, 360, 720};
 
     std::map<std::string, DigestEntry> pictures;
@@ -64,9 +63,10 @@ TEST(SurfaceViewPicture, EveryWorldMatchesItsDigest) {
         pictures[world.name] = drawWorld(*world.renderer, world.name == "Black hole");
 
     if (testsupport::regeneratingFixtures()) {
-        testsupport::writeDigestFixture(fixturePath,
-                                        "world\tdigest of the 96 x 96 surface view (pixels, depths)\tsurface pixels drawn",
-                                        pictures);
+        testsupport::writeDigestFixture(
+            fixturePath,
+            "world\tdigest of the 96 x 96 surface view (pixels, depths)\tsurface pixels drawn",
+            pictures);
         GTEST_SKIP() << "fixture written to " << fixturePath;
     }
 

@@ -31,8 +31,7 @@ double nearestDouble(std::int64_t numerator, std::int64_t denominator) {
 TEST(RotMatrix, IsTheIdentityAtYawAndPitchZero) {
     const Matrix3 m = rotMatrix(Params{});
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(m[r][c], r == c ? 1.0 : 0.0) << r << c;
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(m[r][c], r == c ? 1.0 : 0.0) << r << c;
 }
 
 TEST(RotMatrix, UsesTheNearestDoubleOfEveryWholeDegree) {
@@ -93,10 +92,11 @@ void expectGridEmbeddingIsTheEmbedding(double R) {
             const double u = surfaceView::gridU(j);
             double x1, y1, z1, x2, y2, z2;
             World::Geometry::embedding(u, v, x1, y1, z1);
-            World::Geometry::embeddingFromTrig(u, v, std::sin(u), std::cos(u), std::sin(v), std::cos(v), x2, y2, z2);
+            World::Geometry::embeddingFromTrig(u, v, std::sin(u), std::cos(u), std::sin(v),
+                                               std::cos(v), x2, y2, z2);
             if (x1 != x2 || y1 != y2 || z1 != z2)
-                FAIL() << World::name << " at row " << i << ", column " << j << ": (" << x1 << ", " << y1 << ", "
-                       << z1 << ") != (" << x2 << ", " << y2 << ", " << z2 << ")";
+                FAIL() << World::name << " at row " << i << ", column " << j << ": (" << x1 << ", "
+                       << y1 << ", " << z1 << ") != (" << x2 << ", " << y2 << ", " << z2 << ")";
         }
     }
 }
@@ -117,9 +117,9 @@ TEST(RedShade, RunsFromNearToFar) {
     const struct {
         double q2;
         std::uint32_t expected;
-    } cases[] = {{-R, 0xf80000}, {-R / 2, 188u << 16}, {0, 0x800000}, {R / 2, 68u << 16}, {R, 0x080000}};
-    for (const auto& c : cases)
-        EXPECT_EQ(redShade(c.q2, R), c.expected) << c.q2;
+    } cases[] = {
+        {-R, 0xf80000}, {-R / 2, 188u << 16}, {0, 0x800000}, {R / 2, 68u << 16}, {R, 0x080000}};
+    for (const auto& c : cases) EXPECT_EQ(redShade(c.q2, R), c.expected) << c.q2;
 
     GlobalsGuard guard;
     globalR = R;
@@ -141,8 +141,11 @@ TEST(SurfaceProjection, TruncatesOffsetsTowardTheCentre) {
     const struct {
         double x, y;
         std::int64_t column, row;
-    } cases[] = {{0, 0, 256, 200}, {-0.7, 0.7, 256, 200}, {0.7, -0.7, 256, 200},
-                 {-1.0, 1.0, 255, 199}, {5.9, -3.2, 261, 203}};
+    } cases[] = {{0, 0, 256, 200},
+                 {-0.7, 0.7, 256, 200},
+                 {0.7, -0.7, 256, 200},
+                 {-1.0, 1.0, 255, 199},
+                 {5.9, -3.2, 261, 203}};
     for (const auto& c : cases) {
         SurfaceProjection::Point p;
         ASSERT_TRUE(projection.project(c.x, c.y, f, p));  // depth f: scale exactly 1
@@ -172,15 +175,16 @@ TEST(SurfaceProjection, NearLimitIsStrict) {
 // What drawPoints changes on a black picture: (column, row, colour) of every written pixel.
 using Marks = std::set<std::tuple<int, int, std::uint32_t>>;
 
-Marks marks(Renderer& renderer, const Params& params, const std::vector<UV>& points, int size = 512) {
+Marks marks(Renderer& renderer, const Params& params, const std::vector<UV>& points,
+            int size = 512) {
     img::ImageZ image(size, size);
     renderer.drawPoints(image, points, params);
     Marks result;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (image.pixels[y * size + x] != 0)
-                result.emplace(x, y, image.pixels[y * size + x]);
-    EXPECT_TRUE(std::all_of(image.depth.begin(), image.depth.end(), [](double d) { return d == 1e6; }));
+            if (image.pixels[y * size + x] != 0) result.emplace(x, y, image.pixels[y * size + x]);
+    EXPECT_TRUE(
+        std::all_of(image.depth.begin(), image.depth.end(), [](double d) { return d == 1e6; }));
     return result;
 }
 
@@ -188,8 +192,7 @@ Marks marker(int column, int row, int size = 512) {
     Marks result;
     for (int y = row - 1; y <= row + 1; ++y)
         for (int x = column - 1; x <= column + 1; ++x)
-            if (x >= 0 && y >= 0 && x < size && y < size)
-                result.emplace(x, y, 0xffffff);
+            if (x >= 0 && y >= 0 && x < size && y < size) result.emplace(x, y, 0xffffff);
     return result;
 }
 
@@ -213,14 +216,13 @@ TEST_F(SurfaceView, ProjectsSpherePointsAtYawAndPitchZero) {
         int column, row;
         std::uint32_t colour;  // red shade of q2: 0 level with the origin, -R nearest
     } cases[] = {
-        {{0, 0}, 398, 256, 0x800000},
-        {{pi, 0}, 114, 256, 0x800000},
-        {{3 * pi / 2, 0}, 256, 256, 0xf80000},
-        {{pi / 2, 0}, 256, 256, 0x080000},
+        {{0, 0}, 398, 256, 0x800000},          {{pi, 0}, 114, 256, 0x800000},
+        {{3 * pi / 2, 0}, 256, 256, 0xf80000}, {{pi / 2, 0}, 256, 256, 0x080000},
         {{0, pi / 2}, 256, 114, 0x800000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(marks(earth, noViewer, {c.point}), (Marks{{c.column, c.row, c.colour}})) << c.point.u << ", " << c.point.v;
+        EXPECT_EQ(marks(earth, noViewer, {c.point}), (Marks{{c.column, c.row, c.colour}}))
+            << c.point.u << ", " << c.point.v;
 }
 
 TEST_F(SurfaceView, MarksTheViewerAtTheStartPosition) {
@@ -311,7 +313,8 @@ TEST_F(SurfaceView, FarLimitOfTheSurface) {
         globalR = 500000;
         renderer->drawSurface(image, p);
         EXPECT_EQ(drawnPixels(image), 0);
-        EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t c) { return c == 0; }));
+        EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(),
+                                [](std::uint32_t c) { return c == 0; }));
         renderer->drawPoints(image, {{3 * pi / 2, 0}}, p);
         EXPECT_EQ(image.pixels[235 * 512 + 254], 0xffffffu);
         EXPECT_EQ(image.pixels[256 * 512 + 256], 0xf80000u);
@@ -375,11 +378,9 @@ TEST_F(SurfaceView, OfEqualDepthsTheFirstGridPointStays) {
     int drawn = 0, fullShade = 0;
     for (int x = 0; x < 512; ++x) {
         const std::uint32_t c = image.pixels[256 * 512 + x];
-        if (image.depth[256 * 512 + x] == 1e6)
-            continue;
+        if (image.depth[256 * 512 + x] == 1e6) continue;
         ++drawn;
-        if ((c & 0x808000) != 0)
-            ++fullShade;
+        if ((c & 0x808000) != 0) ++fullShade;
         EXPECT_EQ(c & 0x80, 0u) << "column " << x;
     }
     EXPECT_GT(drawn, 50);

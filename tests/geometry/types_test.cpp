@@ -23,8 +23,7 @@ TEST(Types, DefaultsAreUnset) {
     const UV point;
     EXPECT_TRUE(std::isnan(point.u) && std::isnan(point.v));
     const Vec state;
-    for (double d : state.data)
-        EXPECT_TRUE(std::isnan(d));
+    for (double d : state.data) EXPECT_TRUE(std::isnan(d));
 }
 
 TEST(Globals, StartValues) {
@@ -41,10 +40,22 @@ TEST(TruncToInt, TruncatesTowardZeroAndSaturatesToTheLowestValue) {
         double x;
         std::int32_t expected;
     } cases[] = {
-        {0.0, 0}, {-0.0, 0}, {0.99, 0}, {-0.99, 0}, {7.9, 7}, {-7.9, -7},
-        {2147483647.0, 2147483647}, {2147483647.9, 2147483647}, {2147483648.0, lowest},
-        {-2147483648.0, lowest}, {-2147483648.9, lowest}, {-2147483649.0, lowest},
-        {1e300, lowest}, {-1e300, lowest}, {inf, lowest}, {-inf, lowest},
+        {0.0, 0},
+        {-0.0, 0},
+        {0.99, 0},
+        {-0.99, 0},
+        {7.9, 7},
+        {-7.9, -7},
+        {2147483647.0, 2147483647},
+        {2147483647.9, 2147483647},
+        {2147483648.0, lowest},
+        {-2147483648.0, lowest},
+        {-2147483648.9, lowest},
+        {-2147483649.0, lowest},
+        {1e300, lowest},
+        {-1e300, lowest},
+        {inf, lowest},
+        {-inf, lowest},
         {std::numeric_limits<double>::quiet_NaN(), lowest},
     };
     for (const auto& c : cases) {
@@ -65,15 +76,17 @@ TEST(TruncToInt, TruncatesTowardZeroAndSaturatesToTheLowestValue) {
 
 TEST(TruncToInt, ExtendedValuesAgreeWithTheDirectConversion) {
     // Values at and around whole numbers, one extended ulp and a few double ulps away.
-    for (long double whole : {0.0L, 1.0L, 2.0L, 179.0L, 180.0L, 359.0L, 720.0L, 1e6L, 16777217.0L, 2147483647.0L}) {
+    for (long double whole :
+         {0.0L, 1.0L, 2.0L, 179.0L, 180.0L, 359.0L, 720.0L, 1e6L, 16777217.0L, 2147483647.0L}) {
         for (long double sign : {1.0L, -1.0L}) {
             const long double base = sign * whole;
             for (long double offset : {0.0L, 1e-19L, 1e-16L, 1e-13L, 1e-7L, 0.25L, 0.5L, 0.75L}) {
-                for (long double x : {base + offset, base - offset,
-                                      std::nextafter(base + offset, 1e300L),
-                                      std::nextafter(base - offset, -1e300L)}) {
+                for (long double x :
+                     {base + offset, base - offset, std::nextafter(base + offset, 1e300L),
+                      std::nextafter(base - offset, -1e300L)}) {
                     if (x > -2147483649.0L && x < 2147483648.0L) {
-                        EXPECT_EQ(truncToInt(x), static_cast<std::int32_t>(x)) << static_cast<double>(x);
+                        EXPECT_EQ(truncToInt(x), static_cast<std::int32_t>(x))
+                            << static_cast<double>(x);
                     }
                 }
             }

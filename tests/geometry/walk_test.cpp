@@ -51,7 +51,8 @@ double stepsAlongTheEquator(Renderer& renderer, double distance, double start = 
 TEST_F(Walk, TakesTheFewestStepsThatCoverTheDistance) {
     const struct {
         double distance, steps;
-    } cases[] = {{0.5, 1}, {1.5, 2}, {49.5, 50}, {50.5, 51}, {999.5, 1000}, {1000.5, 1000}, {5000, 1000}, {1e300, 1000}};
+    } cases[] = {{0.5, 1},      {1.5, 2},       {49.5, 50},   {50.5, 51},
+                 {999.5, 1000}, {1000.5, 1000}, {5000, 1000}, {1e300, 1000}};
     for (const auto& c : cases)
         EXPECT_NEAR(stepsAlongTheEquator(ball, c.distance), c.steps, 1e-6) << c.distance;
 }

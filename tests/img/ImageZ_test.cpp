@@ -12,7 +12,8 @@ namespace {
 using img::ImageZ;
 
 bool allPixels(const ImageZ& image, std::uint32_t c) {
-    return std::all_of(image.pixels.begin(), image.pixels.end(), [c](std::uint32_t p) { return p == c; });
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [c](std::uint32_t p) { return p == c; });
 }
 
 bool allDepths(const ImageZ& image, double z) {
@@ -52,10 +53,10 @@ struct DepthCase {
 
 TEST(ImageZ, PutPixelZWritesOnlyStrictlyNearer) {
     const DepthCase cases[] = {
-        {5.0, 5.0, false},           // equal depth: the first write stays
+        {5.0, 5.0, false},  // equal depth: the first write stays
         {5.0, 4.999, true},
         {5.0, 6.0, false},
-        {1e6, 1e6, false},           // nothing at the empty depth on a cleared picture
+        {1e6, 1e6, false},  // nothing at the empty depth on a cleared picture
         {1e6, 999999.9, true},
         {1e6, -3.0, true},
         {1e6, ImageZ::emptyDepth * 2, false},
@@ -77,7 +78,8 @@ TEST(ImageZ, PutPixelZWritesOnlyStrictlyNearer) {
 }
 
 TEST(ImageZ, WritesOutsideThePictureAreDropped) {
-    const int outside[][2] = {{4, 0}, {-1, 0}, {0, 3}, {0, -1}, {-2147483647 - 1, 1}, {2147483647, 2147483647}};
+    const int outside[][2] = {
+        {4, 0}, {-1, 0}, {0, 3}, {0, -1}, {-2147483647 - 1, 1}, {2147483647, 2147483647}};
     for (const auto& p : outside) {
         ImageZ image(4, 3);
         image.putPixel(p[0], p[1], 9);
@@ -98,8 +100,7 @@ TEST(ImageZ, PutPixelKeepsTheDepth) {
 
 TEST(ImageZ, RepeatPixelCopiesTheLeftNeighbourExceptAtColumnZero) {
     ImageZ image(6, 2);
-    for (int x = 0; x < 6; ++x)
-        image.putPixelZ(x, 1, 100 + x, x);
+    for (int x = 0; x < 6; ++x) image.putPixelZ(x, 1, 100 + x, x);
     image.repeatPixel(0, 1);
     EXPECT_EQ(image.pixels[6], 100u);
     image.repeatPixel(5, 1);
@@ -114,7 +115,9 @@ TEST(ImageZ, FillRowsPaintsWholeRowsAndKeepsDepths) {
     image.fillRows(1, 2, 0x505090);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(image.pixels[y * 5 + x], (y == 1 || y == 2) ? 0x505090u : y == 0 && x == 0 ? 3u : 0u);
+            EXPECT_EQ(image.pixels[y * 5 + x], (y == 1 || y == 2) ? 0x505090u
+                                               : y == 0 && x == 0 ? 3u
+                                                                  : 0u);
     image.fillRows(0, 0, 1);
     EXPECT_EQ(image.pixels[0], 3u);
     image.fillRows(0, 4, 0x123456);

@@ -17,8 +17,7 @@
 
 namespace testsupport {
 
-inline std::uint64_t fnv1a(std::uint64_t hash, const void* data, std::size_t size)
-{
+inline std::uint64_t fnv1a(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) {
         hash ^= bytes[i];
@@ -29,8 +28,7 @@ inline std::uint64_t fnv1a(std::uint64_t hash, const void* data, std::size_t siz
 
 inline constexpr std::uint64_t fnv1aBasis = 0xcbf29ce484222325ull;
 
-inline std::string hexDigest(std::uint64_t hash)
-{
+inline std::string hexDigest(std::uint64_t hash) {
     std::ostringstream text;
     text << std::hex << hash;
     return text.str();
@@ -41,29 +39,26 @@ struct DigestEntry {
     std::int64_t count = 0;
 };
 
-inline std::map<std::string, DigestEntry> readDigestFixture(const std::string& path)
-{
+inline std::map<std::string, DigestEntry> readDigestFixture(const std::string& path) {
     std::map<std::string, DigestEntry> result;
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         const auto tab1 = line.find('\t'), tab2 = line.rfind('\t');
-        if (line.empty() || line[0] == '#' || tab1 == std::string::npos || tab1 == tab2)
-            continue;
-        result[line.substr(0, tab1)] = {line.substr(tab1 + 1, tab2 - tab1 - 1), std::stoll(line.substr(tab2 + 1))};
+        if (line.empty() || line[0] == '#' || tab1 == std::string::npos || tab1 == tab2) continue;
+        result[line.substr(0, tab1)] = {line.substr(tab1 + 1, tab2 - tab1 - 1),
+                                        std::stoll(line.substr(tab2 + 1))};
     }
     return result;
 }
 
-inline bool regeneratingFixtures()
-{
+inline bool regeneratingFixtures() {
     const char* regenerate = std::getenv("VELTRACE_REGENERATE_FIXTURES");
     return regenerate && std::strcmp(regenerate, "1") == 0;
 }
 
 inline void writeDigestFixture(const std::string& path, const std::string& columns,
-                               const std::map<std::string, DigestEntry>& entries)
-{
+                               const std::map<std::string, DigestEntry>& entries) {
     std::ofstream out(path);
     out << "# " << columns << '\n';
     for (const auto& [name, entry] : entries)

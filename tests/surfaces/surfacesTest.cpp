@@ -54,8 +54,7 @@ struct WormholeCase {
 
 struct CaseNames {
     template <class T>
-    static std::string GetName(int)
-    {
+    static std::string GetName(int) {
         if constexpr (std::is_same_v<T, SphereCase>)
             return "sphere";
         else if constexpr (std::is_same_v<T, SpheroidCase>)
@@ -77,19 +76,18 @@ TYPED_TEST_SUITE(EverySurfaceTest, Cases, CaseNames);
 
 // The squared length of a unit step along u, which is g_uu on these diagonal metrics.
 template <class S>
-double g_uu(double u, double v)
-{
+double g_uu(double u, double v) {
     const double length = S::norm(u, v, 1, 0);
     return length * length;
 }
 
 // The metric must be the one of the embedding: the norm of a velocity equals the speed of
 // the embedded point, measured here by central differences of the embedding alone.
-TYPED_TEST(EverySurfaceTest, NormIsTheSpeedOfTheEmbeddedPoint)
-{
+TYPED_TEST(EverySurfaceTest, NormIsTheSpeedOfTheEmbeddedPoint) {
     using S = typename TypeParam::Surface;
     const double v = TypeParam::v;
-    for (const auto& [du, dv] : {std::pair{1e-3, 0.0}, std::pair{0.0, 1e-3}, std::pair{-4e-4, 7e-4}}) {
+    for (const auto& [du, dv] :
+         {std::pair{1e-3, 0.0}, std::pair{0.0, 1e-3}, std::pair{-4e-4, 7e-4}}) {
         const double u = 0.8, eps = 1e-4;
         double x1, y1, z1, x0, y0, z0;
         S::embedding(u + eps * du, v + eps * dv, x1, y1, z1);
@@ -99,8 +97,7 @@ TYPED_TEST(EverySurfaceTest, NormIsTheSpeedOfTheEmbeddedPoint)
     }
 }
 
-TYPED_TEST(EverySurfaceTest, CourseAngleReturnsTheAngleOfTheInitialVelocity)
-{
+TYPED_TEST(EverySurfaceTest, CourseAngleReturnsTheAngleOfTheInitialVelocity) {
     using S = typename TypeParam::Surface;
     for (int i = 0; i < 360; ++i) {
         const double a = 2 * pi * (i + 0.5) / 360;
@@ -113,8 +110,7 @@ TYPED_TEST(EverySurfaceTest, CourseAngleReturnsTheAngleOfTheInitialVelocity)
 
 // Along a geodesic the speed stays 1, and since no metric depends on u, Clairaut's quantity
 // g_uu du is conserved. Both break at once for a wrong symbol, however right its constants.
-TYPED_TEST(EverySurfaceTest, GeodesicKeepsSpeedAndClairautQuantity)
-{
+TYPED_TEST(EverySurfaceTest, GeodesicKeepsSpeedAndClairautQuantity) {
     using S = typename TypeParam::Surface;
     for (const double a : {0.4, 1.3, 2.5, 4.0, 5.6}) {
         Vec state{{0.1, 0, TypeParam::v, 0}};
@@ -129,8 +125,7 @@ TYPED_TEST(EverySurfaceTest, GeodesicKeepsSpeedAndClairautQuantity)
     }
 }
 
-TYPED_TEST(EverySurfaceTest, StateAtRestStaysForEveryStep)
-{
+TYPED_TEST(EverySurfaceTest, StateAtRestStaysForEveryStep) {
     using S = typename TypeParam::Surface;
     const Vec rest{{0.7, 0, TypeParam::v, 0}};
     for (const double h : {0.0, 1.0, -25.0, 1e6}) {
@@ -140,19 +135,16 @@ TYPED_TEST(EverySurfaceTest, StateAtRestStaysForEveryStep)
     }
 }
 
-TYPED_TEST(EverySurfaceTest, ZeroStepLeavesAMovingStateUnchanged)
-{
+TYPED_TEST(EverySurfaceTest, ZeroStepLeavesAMovingStateUnchanged) {
     using S = typename TypeParam::Surface;
     const Vec moving{{0.7, 3e-4, TypeParam::v, -5e-4}};
     const Vec next = geometry::evolveRK<S::geodesicStep>(moving, 0.0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(next.data[i], moving.data[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(next.data[i], moving.data[i]) << i;
 }
 
 // The zero symbols are multiplied out rather than dropped, so an infinite velocity gives
 // NaN accelerations instead of a silently finite result.
-TYPED_TEST(EverySurfaceTest, InfiniteVelocityGivesNaNAccelerations)
-{
+TYPED_TEST(EverySurfaceTest, InfiniteVelocityGivesNaNAccelerations) {
     using S = typename TypeParam::Surface;
     const Vec state = S::geodesicStep(Vec{{0.0, infinity, TypeParam::v, 1e-3}});
     EXPECT_TRUE(std::isnan(state.data[1]));
@@ -161,8 +153,7 @@ TYPED_TEST(EverySurfaceTest, InfiniteVelocityGivesNaNAccelerations)
 
 using SurfaceTest = ScaleFixture;
 
-TEST_F(SurfaceTest, BallEquatorStepKeepsToTheEquator)
-{
+TEST_F(SurfaceTest, BallEquatorStepKeepsToTheEquator) {
     const Vec start{{0, 0.001, 0, 0}};
     const Vec rate = SphereSurface::geodesicStep(start);
     EXPECT_EQ(rate.data[1], 0.0);
@@ -181,19 +172,15 @@ struct PoleBoundary {
     double outside, inside;
 };
 
-PoleBoundary poleBoundary(double cosine)
-{
+PoleBoundary poleBoundary(double cosine) {
     const double towards = cosine > 0 ? 10.0 : -10.0;
     double v = std::acos(cosine);
-    while (std::fabs(std::cos(v)) < 1e-6)
-        v = std::nextafter(v, -towards);
-    while (std::fabs(std::cos(std::nextafter(v, towards))) >= 1e-6)
-        v = std::nextafter(v, towards);
+    while (std::fabs(std::cos(v)) < 1e-6) v = std::nextafter(v, -towards);
+    while (std::fabs(std::cos(std::nextafter(v, towards))) >= 1e-6) v = std::nextafter(v, towards);
     return {v, std::nextafter(v, towards)};
 }
 
-TEST_F(SurfaceTest, PoleGuardStopsTheAccelerationsPastTheThreshold)
-{
+TEST_F(SurfaceTest, PoleGuardStopsTheAccelerationsPastTheThreshold) {
     for (const double cosine : {1e-6, -1e-6}) {
         const auto [outside, inside] = poleBoundary(cosine);
         const Vec moving{{0.2, 3e-4, outside, 5e-4}};
@@ -204,8 +191,8 @@ TEST_F(SurfaceTest, PoleGuardStopsTheAccelerationsPastTheThreshold)
 
         Vec guardedState = moving;
         guardedState.data[2] = inside;
-        for (const Vec& guarded :
-             {SphereSurface::geodesicStep(guardedState), SpheroidSurface::geodesicStep(guardedState)}) {
+        for (const Vec& guarded : {SphereSurface::geodesicStep(guardedState),
+                                   SpheroidSurface::geodesicStep(guardedState)}) {
             EXPECT_EQ(guarded.data[0], 3e-4);
             EXPECT_EQ(guarded.data[1], 0.0);
             EXPECT_EQ(guarded.data[2], 5e-4);
@@ -220,8 +207,7 @@ TEST_F(SurfaceTest, PoleGuardStopsTheAccelerationsPastTheThreshold)
     }
 }
 
-TEST_F(SurfaceTest, InitialVelocityAtThePoleUsesTheGuardedCosine)
-{
+TEST_F(SurfaceTest, InitialVelocityAtThePoleUsesTheGuardedCosine) {
     for (const double a : {0.5, 2.0, 4.5}) {
         double du, dv;
         SphereSurface::initialVelocity(1.0, pi / 2, a, du, dv);
@@ -230,22 +216,19 @@ TEST_F(SurfaceTest, InitialVelocityAtThePoleUsesTheGuardedCosine)
     }
 }
 
-TEST_F(SurfaceTest, TorusGuardIsOff)
-{
+TEST_F(SurfaceTest, TorusGuardIsOff) {
     const Vec state = TorusSurface::geodesicStep(Vec{{0, 3e-4, pi / 2, 0}});
     EXPECT_NE(state.data[3], 0.0);
 }
 
-TEST_F(SurfaceTest, CourseAngleOfTheEquatorNorthIsZeroOrNaNByRounding)
-{
+TEST_F(SurfaceTest, CourseAngleOfTheEquatorNorthIsZeroOrNaNByRounding) {
     EXPECT_EQ(SphereSurface::courseAngle(0, 0, 0, 1 / geometry::globalR), 0.0);
     // With R = 1234 the cosine rounds to 1.0000000000000002, which has no arc cosine.
     geometry::globalR = 1234;
     EXPECT_TRUE(std::isnan(SphereSurface::courseAngle(0, 0, 0, 1 / geometry::globalR)));
 }
 
-TEST_F(SurfaceTest, NegativeZeroDuStaysInTheFirstHalfTurn)
-{
+TEST_F(SurfaceTest, NegativeZeroDuStaysInTheFirstHalfTurn) {
     for (const double dv : {1e-3, -1e-3}) {
         const double a = SphereSurface::courseAngle(0, 0.2, -0.0, dv);
         EXPECT_GE(a, 0.0);
@@ -253,8 +236,7 @@ TEST_F(SurfaceTest, NegativeZeroDuStaysInTheFirstHalfTurn)
     }
 }
 
-TEST_F(SurfaceTest, CourseAngleOfTheCardinalDirections)
-{
+TEST_F(SurfaceTest, CourseAngleOfTheCardinalDirections) {
     const double expected[] = {0, pi / 2, pi, 3 * pi / 2};
     for (const double a : expected) {
         double du, dv;
@@ -263,11 +245,11 @@ TEST_F(SurfaceTest, CourseAngleOfTheCardinalDirections)
     }
 }
 
-TEST_F(SurfaceTest, BlackHoleAtTheThroatGivesNoFiniteStep)
-{
+TEST_F(SurfaceTest, BlackHoleAtTheThroatGivesNoFiniteStep) {
     const Vec state = BlackHoleSurface::geodesicStep(Vec{{0, 1e-4, 1.0, 1e-4}});
     EXPECT_FALSE(std::isfinite(state.data[3]));
-    const Vec next = geometry::evolveRK<BlackHoleSurface::geodesicStep>(Vec{{0, 1e-4, 1.0, 1e-4}}, 1.0);
+    const Vec next =
+        geometry::evolveRK<BlackHoleSurface::geodesicStep>(Vec{{0, 1e-4, 1.0, 1e-4}}, 1.0);
     EXPECT_FALSE(std::isfinite(next.data[2]) && std::isfinite(next.data[3]));
 }
 

@@ -25,9 +25,16 @@ TEST(Expr, PrintedFormAndCodeText) {
         {"cosine of v", [] { return cos(V("v")); }, "cos(v)", "cos_v"},
         {"F", [] { return F(); }, "F(v)", "F(v)"},
         {"ddF", [] { return F("dd"); }, "ddF(v)", "ddF(v)"},
-        {"signed product", [] { return mul({C("-1"), cos(V("v")), sin(V("v"))}); },
+        {"signed product",
+         [] {
+             return mul({C("-1"), cos(V("v")), sin(V("v"))});
+         },
          "[-1 * cos(v) * sin(v)]", "(-1) * cos_v * sin_v"},
-        {"dF squared", [] { return mul({F("d"), F("d")}); }, "[dF(v) * dF(v)]", "dF(v) * dF(v)"},
+        {"dF squared",
+         [] {
+             return mul({F("d"), F("d")});
+         },
+         "[dF(v) * dF(v)]", "dF(v) * dF(v)"},
         {"quotient of product by sum",
          [] {
              return div(mul({F("d"), F("dd")}), add({C("1"), mul({F("d"), F("d")})}));
@@ -40,16 +47,31 @@ TEST(Expr, PrintedFormAndCodeText) {
         {"empty product", [] { return mul({}); }, "[]", ""},
         {"empty sum", [] { return add({}); }, "()", "()"},
         {"single factor", [] { return mul({V("x")}); }, "[x]", "x"},
-        {"sine of a sum", [] { return sin(add({V("u"), V("v")})); }, "sin((u + v))",
-         "sin_(u + v)"},
-        {"cosine of a product", [] { return cos(mul({C("2"), V("u")})); }, "cos([2 * u])",
-         "cos_2 * u"},
+        {"sine of a sum",
+         [] {
+             return sin(add({V("u"), V("v")}));
+         },
+         "sin((u + v))", "sin_(u + v)"},
+        {"cosine of a product",
+         [] {
+             return cos(mul({C("2"), V("u")}));
+         },
+         "cos([2 * u])", "cos_2 * u"},
         {"product flattens one level",
-         [] { return mul({V("a"), mul({V("b"), V("c")}), V("d")}); }, "[a * b * c * d]",
-         "a * b * c * d"},
-        {"sum keeps nested sums", [] { return add({add({V("a"), V("b")}), V("c")}); },
+         [] {
+             return mul({V("a"), mul({V("b"), V("c")}), V("d")});
+         },
+         "[a * b * c * d]", "a * b * c * d"},
+        {"sum keeps nested sums",
+         [] {
+             return add({add({V("a"), V("b")}), V("c")});
+         },
          "((a + b) + c)", "((a + b) + c)"},
-        {"unsorted product", [] { return mul({V("R"), F()}); }, "[R * F(v)]", "R * F(v)"},
+        {"unsorted product",
+         [] {
+             return mul({V("R"), F()});
+         },
+         "[R * F(v)]", "R * F(v)"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,18 +103,36 @@ TEST(Expr, SimplificationReordersTheSharedNodeInPlace) {
 }
 
 TEST(Expr, CanonicalOrder) {
-    std::vector<ExprPtr> list = {
-        V("v"), div(C("1"), V("v")), mul({V("R"), V("u")}), V("R"), F(), C("2"), C("-1"),
-        add({V("a"), V("b")}), cos(V("u")), F("d"), sin(V("u")), V("u"),
-        C("4"), C("256"), C("-128"), C("10"), C("0"), C("16"), C("-2"), C("1"),
-        add({V("a")}), add({V("a"), V("b"), V("c")}), F("dd")};
+    std::vector<ExprPtr> list = {V("v"),
+                                 div(C("1"), V("v")),
+                                 mul({V("R"), V("u")}),
+                                 V("R"),
+                                 F(),
+                                 C("2"),
+                                 C("-1"),
+                                 add({V("a"), V("b")}),
+                                 cos(V("u")),
+                                 F("d"),
+                                 sin(V("u")),
+                                 V("u"),
+                                 C("4"),
+                                 C("256"),
+                                 C("-128"),
+                                 C("10"),
+                                 C("0"),
+                                 C("16"),
+                                 C("-2"),
+                                 C("1"),
+                                 add({V("a")}),
+                                 add({V("a"), V("b"), V("c")}),
+                                 F("dd")};
     sortCanonical(list);
     std::vector<std::string> printed;
     for (const ExprPtr& e : list) printed.push_back(str(e));
     const std::vector<std::string> expected = {
-        "(a + b + c)", "(a + b)", "(a)", "-1", "-128", "-2", "0", "1", "10", "16", "2",
-        "256", "4", "F(v)", "R", "[R * u]", "cos(u)", "dF(v)", "ddF(v)", "sin(u)", "u", "v",
-        "{1 / v}"};
+        "(a + b + c)", "(a + b)", "(a)",    "-1",     "-128", "-2",   "0",      "1",
+        "10",          "16",      "2",      "256",    "4",    "F(v)", "R",      "[R * u]",
+        "cos(u)",      "dF(v)",   "ddF(v)", "sin(u)", "u",    "v",    "{1 / v}"};
     EXPECT_EQ(printed, expected);
 }
 

@@ -30,26 +30,50 @@ TEST(Diff, Derivatives) {
         {"sine", [] { return sin(V("u")); }, "u", "cos(u)", "cos_u"},
         {"sine by other", [] { return sin(V("u")); }, "v", "0", "0"},
         {"cosine", [] { return cos(V("v")); }, "v", "[-1 * sin(v)]", "(-1) * sin_v"},
-        {"chain rule", [] { return sin(mul({C("2"), V("u")})); }, "u", "[2 * cos([2 * u])]",
-         "2 * cos_2 * u"},
-        {"cosine chain", [] { return cos(mul({C("3"), V("v")})); }, "v",
-         "[-3 * sin([3 * v])]", "(-3) * sin_3 * v"},
-        {"product", [] { return mul({V("R"), cos(V("u")), cos(V("v"))}); }, "u",
-         "[-1 * R * cos(v) * sin(u)]", "(-1) * R * cos_v * sin_u"},
-        {"product of squares", [] { return mul({V("R"), cos(V("u")), cos(V("u"))}); }, "u",
-         "[-2 * R * cos(u) * sin(u)]", "(-2) * R * cos_u * sin_u"},
-        {"product with F", [] { return mul({V("R"), F()}); }, "v", "[R * dF(v)]",
-         "R * dF(v)"},
-        {"sum", [] { return add({V("u"), mul({V("u"), V("v")}), C("4")}); }, "u", "(1 + v)",
-         "(1 + v)"},
-        {"sum of like derivatives", [] { return add({sin(V("u")), sin(V("u"))}); }, "u",
-         "[2 * cos(u)]", "2 * cos_u"},
+        {"chain rule",
+         [] {
+             return sin(mul({C("2"), V("u")}));
+         },
+         "u", "[2 * cos([2 * u])]", "2 * cos_2 * u"},
+        {"cosine chain",
+         [] {
+             return cos(mul({C("3"), V("v")}));
+         },
+         "v", "[-3 * sin([3 * v])]", "(-3) * sin_3 * v"},
+        {"product",
+         [] {
+             return mul({V("R"), cos(V("u")), cos(V("v"))});
+         },
+         "u", "[-1 * R * cos(v) * sin(u)]", "(-1) * R * cos_v * sin_u"},
+        {"product of squares",
+         [] {
+             return mul({V("R"), cos(V("u")), cos(V("u"))});
+         },
+         "u", "[-2 * R * cos(u) * sin(u)]", "(-2) * R * cos_u * sin_u"},
+        {"product with F",
+         [] {
+             return mul({V("R"), F()});
+         },
+         "v", "[R * dF(v)]", "R * dF(v)"},
+        {"sum",
+         [] {
+             return add({V("u"), mul({V("u"), V("v")}), C("4")});
+         },
+         "u", "(1 + v)", "(1 + v)"},
+        {"sum of like derivatives",
+         [] {
+             return add({sin(V("u")), sin(V("u"))});
+         },
+         "u", "[2 * cos(u)]", "2 * cos_u"},
         {"quotient by numerator", [] { return div(V("u"), V("v")); }, "u", "{1 / v}",
          "((1) / (v))"},
-        {"quotient by denominator", [] { return div(V("u"), V("v")); }, "v",
-         "{[-1 * u] / [v * v]}", "(((-1) * u) / (v * v))"},
-        {"quotient by constant", [] { return div(mul({V("R"), sin(V("v"))}), C("2")); }, "v",
-         "{[2 * R * cos(v)] / 4}", "((2 * R * cos_v) / (4))"},
+        {"quotient by denominator", [] { return div(V("u"), V("v")); }, "v", "{[-1 * u] / [v * v]}",
+         "(((-1) * u) / (v * v))"},
+        {"quotient by constant",
+         [] {
+             return div(mul({V("R"), sin(V("v"))}), C("2"));
+         },
+         "v", "{[2 * R * cos(v)] / 4}", "((2 * R * cos_v) / (4))"},
         {"quotient of nothing", [] { return div(V("R"), V("v")); }, "u", "0", "0"},
     };
     for (const DiffCase& c : cases) {
@@ -60,9 +84,7 @@ TEST(Diff, Derivatives) {
     }
 }
 
-TEST(Diff, SecondDerivativeOfF) {
-    EXPECT_EQ(str(F()->diff("v")->diff("v")), "ddF(v)");
-}
+TEST(Diff, SecondDerivativeOfF) { EXPECT_EQ(str(F()->diff("v")->diff("v")), "ddF(v)"); }
 
 TEST(Diff, ReusesTheArgumentNode) {
     const ExprPtr u = V("u");
@@ -94,21 +116,39 @@ TEST(Diff, LeavesTheDifferentiatedTreeAsItPrints) {
 
 TEST(BinOp, CombinesTheTopLevel) {
     const std::vector<std::pair<std::function<ExprPtr()>, std::string>> cases = {
-        {[] { return binOp<Mul>(V("x"), mul({V("a"), V("b")})); }, "[a * b * x]"},
-        {[] { return binOp<Mul>(mul({V("a"), V("b")}), V("x")); }, "[a * b * x]"},
-        {[] { return binOp<Add>(V("x"), add({V("a"), V("b")})); }, "(a + b + x)"},
-        {[] { return binOp<Add>(add({V("b"), V("a")}), add({V("d"), V("c")})); },
+        {[] {
+             return binOp<Mul>(V("x"), mul({V("a"), V("b")}));
+         },
+         "[a * b * x]"},
+        {[] {
+             return binOp<Mul>(mul({V("a"), V("b")}), V("x"));
+         },
+         "[a * b * x]"},
+        {[] {
+             return binOp<Add>(V("x"), add({V("a"), V("b")}));
+         },
+         "(a + b + x)"},
+        {[] {
+             return binOp<Add>(add({V("b"), V("a")}), add({V("d"), V("c")}));
+         },
          "(a + b + c + d)"},
-        {[] { const ExprPtr p = mul({V("a"), V("b")}); return binOp<Mul>(p, p); },
+        {[] {
+             const ExprPtr p = mul({V("a"), V("b")});
+             return binOp<Mul>(p, p);
+         },
          "[a * a * b * b]"},
         {[] { return binOp<Mul>(V("x"), V("x")); }, "[x * x]"},
         {[] { return binOp<Add>(V("x"), V("x")); }, "[2 * x]"},
         {[] { return binOp<Mul>(C("-1"), C("-1")); }, "1"},
         {[] { return binOp<Add>(C("3"), C("-3")); }, "0"},
         // Only the top level merges: a sum inside a product stays one factor.
-        {[] { return binOp<Mul>(add({V("a"), V("b")}), mul({C("2"), V("x")})); },
+        {[] {
+             return binOp<Mul>(add({V("a"), V("b")}), mul({C("2"), V("x")}));
+         },
          "[(a + b) * 2 * x]"},
-        {[] { return binOp<Add>(add({V("a"), add({V("b"), V("c")})}), V("d")); },
+        {[] {
+             return binOp<Add>(add({V("a"), add({V("b"), V("c")})}), V("d"));
+         },
          "((b + c) + a + d)"},
     };
     for (const auto& [run, result] : cases) {

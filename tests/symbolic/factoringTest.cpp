@@ -28,8 +28,16 @@ struct SumCase {
 
 const std::vector<SumCase>& factoredSums() {
     static const std::vector<SumCase> cases = {
-        {"x + x", [] { return vars({"x", "x"}); }, "[2 * x]"},
-        {"x - x", [] { return std::vector<ExprPtr>{V("x"), mul({C("-1"), V("x")})}; }, "0"},
+        {"x + x",
+         [] {
+             return vars({"x", "x"});
+         },
+         "[2 * x]"},
+        {"x - x",
+         [] {
+             return std::vector<ExprPtr>{V("x"), mul({C("-1"), V("x")})};
+         },
+         "0"},
         {"identity with coefficient",
          [] {
              return std::vector<ExprPtr>{mul({V("a"), sin(V("u")), sin(V("u"))}),
@@ -55,16 +63,25 @@ const std::vector<SumCase>& factoredSums() {
          },
          "[([(c + d) * b] + e) * a]"},
         {"whole term as divisor",
-         [] { return std::vector<ExprPtr>{mul({V("x"), V("y"), V("y")}), mul({V("x"), V("y")})}; },
+         [] {
+             return std::vector<ExprPtr>{mul({V("x"), V("y"), V("y")}), mul({V("x"), V("y")})};
+         },
          "[(1 + y) * x * y]"},
         {"repeated factor",
-         [] { return std::vector<ExprPtr>{mul({V("x"), V("x")}), mul({V("x"), V("x")})}; },
+         [] {
+             return std::vector<ExprPtr>{mul({V("x"), V("x")}), mul({V("x"), V("x")})};
+         },
          "[2 * x * x]"},
         {"constant divisor",
-         [] { return std::vector<ExprPtr>{mul({C("2"), V("x")}), mul({C("2"), V("y")})}; },
+         [] {
+             return std::vector<ExprPtr>{mul({C("2"), V("x")}), mul({C("2"), V("y")})};
+         },
          "[(x + y) * 2]"},
         {"constant term",
-         [] { return std::vector<ExprPtr>{C("2"), mul({C("2"), V("x")})}; }, "[(1 + x) * 2]"},
+         [] {
+             return std::vector<ExprPtr>{C("2"), mul({C("2"), V("x")})};
+         },
+         "[(1 + x) * 2]"},
         {"identity after R, remaining term",
          [] {
              return std::vector<ExprPtr>{mul({V("R"), cos(V("u")), cos(V("u"))}),
@@ -79,7 +96,9 @@ const std::vector<SumCase>& factoredSums() {
          },
          "[2 * a * b * x]"},
         {"equal quotients",
-         [] { return std::vector<ExprPtr>{div(V("a"), V("b")), div(V("a"), V("b"))}; },
+         [] {
+             return std::vector<ExprPtr>{div(V("a"), V("b")), div(V("a"), V("b"))};
+         },
          "{[2 * a] / [b]}"},
     };
     return cases;
@@ -98,10 +117,18 @@ TEST(Factoring, WorkedExamples) {
 
 TEST(Factoring, NothingInCommon) {
     const std::vector<std::function<std::vector<ExprPtr>()>> cases = {
-        [] { return std::vector<ExprPtr>{square(cos, "R"), square(sin, "R")}; },
-        [] { return std::vector<ExprPtr>{C("-1"), V("x")}; },
-        [] { return vars({"x", "y", "z"}); },
-        [] { return std::vector<ExprPtr>{mul({V("a"), V("b")}), mul({V("c"), V("d")})}; },
+        [] {
+            return std::vector<ExprPtr>{square(cos, "R"), square(sin, "R")};
+        },
+        [] {
+            return std::vector<ExprPtr>{C("-1"), V("x")};
+        },
+        [] {
+            return vars({"x", "y", "z"});
+        },
+        [] {
+            return std::vector<ExprPtr>{mul({V("a"), V("b")}), mul({V("c"), V("d")})};
+        },
     };
     for (const auto& terms : cases) {
         const std::vector<ExprPtr> list = terms();
@@ -115,10 +142,14 @@ TEST(Factoring, NothingInCommon) {
 TEST(Factoring, SumsLeftAlone) {
     const std::vector<std::pair<std::function<ExprPtr()>, std::string>> cases = {
         // Only the surface coordinates take part in the identity.
-        {[] { return add({square(cos, "R"), square(sin, "R")}); },
+        {[] {
+             return add({square(cos, "R"), square(sin, "R")});
+         },
          "([cos(R) * cos(R)] + [sin(R) * sin(R)])"},
         // Unequal coefficients: nothing to take out, so the squares never meet bare.
-        {[] { return add({mul({V("R"), cos(V("u")), cos(V("u"))}), square(sin, "u")}); },
+        {[] {
+             return add({mul({V("R"), cos(V("u")), cos(V("u"))}), square(sin, "u")});
+         },
          "([R * cos(u) * cos(u)] + [sin(u) * sin(u)])"},
     };
     for (const auto& [build, result] : cases) {
@@ -142,11 +173,13 @@ TEST(Factoring, IdentityInSums) {
          },
          "(1 + [cos(u) * cos(u)] + [sin(u) * sin(u)])"},
         {[] {
-             return std::vector<ExprPtr>{square(cos, "u"), square(sin, "u"),
-                                         add({V("a"), V("b")})};
+             return std::vector<ExprPtr>{square(cos, "u"), square(sin, "u"), add({V("a"), V("b")})};
          },
          "(1 + (a + b))"},
-        {[] { return std::vector<ExprPtr>{square(sin, "v"), square(cos, "v")}; }, "1"},
+        {[] {
+             return std::vector<ExprPtr>{square(sin, "v"), square(cos, "v")};
+         },
+         "1"},
     };
     for (const auto& [terms, result] : cases) {
         SCOPED_TRACE(result);
@@ -167,8 +200,8 @@ TEST(Factoring, Pythagoras) {
         {{x, su, y, cu}, {x, y}, 1},
         {{cv, x, sv}, {x}, 1},
         {{cu, sv, cv, su}, {}, 2},
-        {{cu, su, su, cu}, {su, cu}, 1},                 // one pair per variable and call
-        {{cu, sv}, {cu, sv}, 0},                         // mixed variables
+        {{cu, su, su, cu}, {su, cu}, 1},  // one pair per variable and call
+        {{cu, sv}, {cu, sv}, 0},          // mixed variables
         {{square(cos, "R"), square(sin, "R")}, {square(cos, "R"), square(sin, "R")}, 0},
         {{mul({cos(V("u")), sin(V("u"))}), su}, {}, 0},  // mixed pair is no square
         {{mul({V("R"), cos(V("u")), cos(V("u"))}), su}, {}, 0},
@@ -222,7 +255,9 @@ TEST(Factoring, SortsEveryProductTermInPlace) {
 }
 
 TEST(Factoring, CommonFactors) {
-    struct Case { std::vector<std::string> x, y, common; };
+    struct Case {
+        std::vector<std::string> x, y, common;
+    };
     const std::vector<Case> cases = {
         {{"a", "b", "b", "c"}, {"b", "b", "c", "d"}, {"b", "b", "c"}},
         {{"x", "x", "y"}, {"x", "z", "z"}, {"x"}},
@@ -241,7 +276,11 @@ TEST(Factoring, CommonFactors) {
 }
 
 TEST(Factoring, FactorOut) {
-    struct Case { std::vector<ExprPtr> fs; std::vector<std::string> names; std::string result; };
+    struct Case {
+        std::vector<ExprPtr> fs;
+        std::vector<std::string> names;
+        std::string result;
+    };
     const std::vector<Case> cases = {
         {vars({"a", "b", "b", "c"}), {"b", "c"}, "[a * b]"},
         {vars({"a", "b"}), {"b"}, "a"},

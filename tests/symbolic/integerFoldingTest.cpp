@@ -10,7 +10,12 @@ namespace {
 
 TEST(IntegerFolding, ConvertsStrictly) {
     const std::vector<std::pair<std::string, std::int32_t>> accepted = {
-        {"0", 0}, {"7", 7}, {"+7", 7}, {"-7", -7}, {"007", 7}, {"-0", 0},
+        {"0", 0},
+        {"7", 7},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {"-0", 0},
         {"2147483647", std::numeric_limits<std::int32_t>::max()},
         {"-2147483648", std::numeric_limits<std::int32_t>::min()},
         {"00000000000000000000000000042", 42},
@@ -18,8 +23,10 @@ TEST(IntegerFolding, ConvertsStrictly) {
     for (const auto& [text, value] : accepted) EXPECT_EQ(toInt32(text), value) << text;
 
     const std::vector<std::string> rejected = {
-        "", "+", "-", "0.5", "1.0", " 1", "1 ", "1x", "x", "--1", "+-1", "0x10", "1e3",
-        "2147483648", "-2147483649", "99999999999999999999999999"};
+        "",    "+",          "-",           "0.5",
+        "1.0", " 1",         "1 ",          "1x",
+        "x",   "--1",        "+-1",         "0x10",
+        "1e3", "2147483648", "-2147483649", "99999999999999999999999999"};
     for (const std::string& text : rejected) {
         try {
             toInt32(text);
@@ -34,7 +41,12 @@ TEST(IntegerFolding, ConvertsStrictly) {
 // The folded arithmetic wraps like 32-bit two's complement; run under UBSan this also
 // shows that no signed overflow happens on the way.
 TEST(IntegerFolding, WrapsAround) {
-    struct Case { const char* a; const char* b; const char* product; const char* sum; };
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* product;
+        const char* sum;
+    };
     const std::vector<Case> cases = {
         {"65536", "65536", "0", "131072"},
         {"2147483647", "1", "2147483647", "-2147483648"},

@@ -61,14 +61,12 @@ TEST(SurfaceMetric, DerivedFromTheEmbedding) {
              return Vec3{mul({R, cos(u), cos(v)}), div(mul({R, sin(v)}), C("2")),
                          mul({R, cos(v), sin(u)})};
          },
-         "R * R * cos_v * cos_v",
-         "(R * R * sin_v * sin_v + ((4 * R * R * cos_v * cos_v) / (16)))"},
+         "R * R * cos_v * cos_v", "(R * R * sin_v * sin_v + ((4 * R * R * cos_v * cos_v) / (16)))"},
         {"torus",
          [] {
              const ExprPtr R = V("R"), u = V("u"), v = V("v");
              const ExprPtr ring = add({C("2"), cos(v)});
-             return Vec3{mul({ring, R, cos(u)}), mul({ring, R, sin(u)}),
-                         mul({C("-1"), R, sin(v)})};
+             return Vec3{mul({ring, R, cos(u)}), mul({ring, R, sin(u)}), mul({C("-1"), R, sin(v)})};
          },
          "(2 + cos_v) * (2 + cos_v) * R * R", "R * R"},
         {"funnel",
@@ -123,7 +121,7 @@ TEST(SurfaceMetric, TorusChristoffelSymbols) {
     EXPECT_EQ(toCode(symbol(zero, guu, zero, "u", "v", "u", guu)),
               "(((-2) * sin_v) / ((2 + cos_v) * 2))");  // Gamma^u_uv
     EXPECT_EQ(toCode(symbol(zero, zero, guu, "u", "u", "v", gvv)),
-              "(2 + cos_v) * (-1) * (-1) * sin_v");  // Gamma^v_uu
+              "(2 + cos_v) * (-1) * (-1) * sin_v");                     // Gamma^v_uu
     EXPECT_EQ(toCode(symbol(gvv, gvv, gvv, "v", "v", "v", gvv)), "0");  // Gamma^v_vv
 }
 

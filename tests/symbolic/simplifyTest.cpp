@@ -33,56 +33,154 @@ void check(const std::vector<SimpCase>& cases) {
 
 TEST(Simplify, Products) {
     check({
-        {"two sign pairs", [] { return mul({C("-1"), C("-1"), C("-1"), C("-1"), V("x")}); },
+        {"two sign pairs",
+         [] {
+             return mul({C("-1"), C("-1"), C("-1"), C("-1"), V("x")});
+         },
          "[1 * x]", false},
-        {"three signs", [] { return mul({C("-1"), C("-1"), C("-1"), V("x")}); }, "[-1 * x]",
-         false},
-        {"sign pair", [] { return mul({C("-1"), C("-1"), V("x")}); }, "x", false},
-        {"sign pair alone", [] { return mul({C("-1"), C("-1")}); }, "1", false},
+        {"three signs",
+         [] {
+             return mul({C("-1"), C("-1"), C("-1"), V("x")});
+         },
+         "[-1 * x]", false},
+        {"sign pair",
+         [] {
+             return mul({C("-1"), C("-1"), V("x")});
+         },
+         "x", false},
+        {"sign pair alone",
+         [] {
+             return mul({C("-1"), C("-1")});
+         },
+         "1", false},
         {"sum ahead of the signs",
-         [] { return mul({add({C("2"), cos(V("v"))}), C("-1"), C("-1"), sin(V("v"))}); },
+         [] {
+             return mul({add({C("2"), cos(V("v"))}), C("-1"), C("-1"), sin(V("v"))});
+         },
          "[(2 + cos(v)) * -1 * -1 * sin(v)]", true},
-        {"folding", [] { return mul({C("2"), V("x"), C("3")}); }, "[6 * x]", false},
-        {"folding with sign", [] { return mul({C("-2"), C("-1"), V("x")}); }, "[2 * x]", false},
-        {"folding wraps", [] { return mul({C("65536"), C("65536"), V("x")}); }, "[0 * x]",
-         false},
-        {"zero", [] { return mul({V("x"), C("0")}); }, "0", false},
-        {"ones", [] { return mul({V("x"), C("1"), C("1")}); }, "x", false},
+        {"folding",
+         [] {
+             return mul({C("2"), V("x"), C("3")});
+         },
+         "[6 * x]", false},
+        {"folding with sign",
+         [] {
+             return mul({C("-2"), C("-1"), V("x")});
+         },
+         "[2 * x]", false},
+        {"folding wraps",
+         [] {
+             return mul({C("65536"), C("65536"), V("x")});
+         },
+         "[0 * x]", false},
+        {"zero",
+         [] {
+             return mul({V("x"), C("0")});
+         },
+         "0", false},
+        {"ones",
+         [] {
+             return mul({V("x"), C("1"), C("1")});
+         },
+         "x", false},
         {"only one", [] { return mul({C("1")}); }, "1", false},
         {"single factor", [] { return mul({V("x")}); }, "[x]", true},
         {"empty", [] { return mul({}); }, "[]", true},
-        {"quotient", [] { return mul({V("x"), div(V("a"), V("b"))}); }, "{[a * x] / [b]}",
-         false},
+        {"quotient",
+         [] {
+             return mul({V("x"), div(V("a"), V("b"))});
+         },
+         "{[a * x] / [b]}", false},
         {"lone quotient", [] { return mul({div(V("a"), V("b"))}); }, "{[a] / [b]}", false},
-        {"quotient cancels", [] { return mul({C("2"), div(C("1"), C("2"))}); }, "1", false},
+        {"quotient cancels",
+         [] {
+             return mul({C("2"), div(C("1"), C("2"))});
+         },
+         "1", false},
         {"two quotients",
-         [] { return mul({V("x"), div(V("a"), V("b")), div(V("c"), V("d"))}); },
+         [] {
+             return mul({V("x"), div(V("a"), V("b")), div(V("c"), V("d"))});
+         },
          "{[a * c * x] / [b * d]}", false},
-        {"sorted already", [] { return mul({C("2"), V("x")}); }, "[2 * x]", true},
-        {"unsorted", [] { return mul({V("x"), C("2")}); }, "[2 * x]", true},
+        {"sorted already",
+         [] {
+             return mul({C("2"), V("x")});
+         },
+         "[2 * x]", true},
+        {"unsorted",
+         [] {
+             return mul({V("x"), C("2")});
+         },
+         "[2 * x]", true},
         // Only the first two places fold: a sum sorting first keeps the constants apart.
-        {"sum blocks folding", [] { return mul({add({V("a"), V("b")}), C("2"), C("3")}); },
+        {"sum blocks folding",
+         [] {
+             return mul({add({V("a"), V("b")}), C("2"), C("3")});
+         },
          "[(a + b) * 2 * 3]", true},
     });
 }
 
 TEST(Simplify, Sums) {
     check({
-        {"folding", [] { return add({C("2"), V("x"), C("3")}); }, "(5 + x)", false},
-        {"folded zero stays", [] { return add({C("-1"), C("1"), V("x")}); }, "(0 + x)", false},
-        {"folding wraps", [] { return add({C("2147483647"), C("1"), V("x")}); },
+        {"folding",
+         [] {
+             return add({C("2"), V("x"), C("3")});
+         },
+         "(5 + x)", false},
+        {"folded zero stays",
+         [] {
+             return add({C("-1"), C("1"), V("x")});
+         },
+         "(0 + x)", false},
+        {"folding wraps",
+         [] {
+             return add({C("2147483647"), C("1"), V("x")});
+         },
          "(-2147483648 + x)", false},
-        {"zero dropped", [] { return add({V("x"), C("0"), V("y")}); }, "(x + y)", false},
-        {"nothing to do", [] { return add({C("-1"), V("x")}); }, "(-1 + x)", true},
-        {"no integer, not folded", [] { return add({C("0.5"), V("x")}); }, "(0.5 + x)", true},
+        {"zero dropped",
+         [] {
+             return add({V("x"), C("0"), V("y")});
+         },
+         "(x + y)", false},
+        {"nothing to do",
+         [] {
+             return add({C("-1"), V("x")});
+         },
+         "(-1 + x)", true},
+        {"no integer, not folded",
+         [] {
+             return add({C("0.5"), V("x")});
+         },
+         "(0.5 + x)", true},
         {"single term", [] { return add({V("x")}); }, "(x)", true},
         {"empty", [] { return add({}); }, "()", true},
         {"only zero", [] { return add({C("0")}); }, "0", false},
-        {"like terms", [] { return add({V("x"), V("x")}); }, "[2 * x]", false},
-        {"opposite terms", [] { return add({V("x"), mul({C("-1"), V("x")})}); }, "0", false},
-        {"unsorted", [] { return add({V("y"), V("x")}); }, "(x + y)", true},
-        {"three constants", [] { return add({C("1"), C("2"), C("3")}); }, "6", false},
-        {"plus sign", [] { return add({C("+7"), C("-007")}); }, "0", false},
+        {"like terms",
+         [] {
+             return add({V("x"), V("x")});
+         },
+         "[2 * x]", false},
+        {"opposite terms",
+         [] {
+             return add({V("x"), mul({C("-1"), V("x")})});
+         },
+         "0", false},
+        {"unsorted",
+         [] {
+             return add({V("y"), V("x")});
+         },
+         "(x + y)", true},
+        {"three constants",
+         [] {
+             return add({C("1"), C("2"), C("3")});
+         },
+         "6", false},
+        {"plus sign",
+         [] {
+             return add({C("+7"), C("-007")});
+         },
+         "0", false},
     });
 }
 
@@ -92,12 +190,21 @@ TEST(Simplify, Quotients) {
         {"0 / x", [] { return div(C("0"), V("x")); }, "0", false},
         {"x / 0", [] { return div(V("x"), C("0")); }, "{x / 0}", false},
         {"2 / 4", [] { return div(C("2"), C("4")); }, "{2 / 4}", false},
-        {"common constant", [] { return div(mul({C("2"), V("x")}), mul({C("2"), V("y")})); },
+        {"common constant",
+         [] {
+             return div(mul({C("2"), V("x")}), mul({C("2"), V("y")}));
+         },
          "{x / y}", false},
-        {"a x / x", [] { return div(mul({V("a"), V("x")}), V("x")); }, "a", false},
+        {"a x / x",
+         [] {
+             return div(mul({V("a"), V("x")}), V("x"));
+         },
+         "a", false},
         {"x / 1", [] { return div(V("x"), C("1")); }, "x", false},
         {"common multiset",
-         [] { return div(mul({V("x"), V("x"), V("y")}), mul({V("x"), V("z"), V("x")})); },
+         [] {
+             return div(mul({V("x"), V("x"), V("y")}), mul({V("x"), V("z"), V("x")}));
+         },
          "{y / z}", false},
         {"nested quotient untouched", [] { return div(div(V("a"), V("a")), V("b")); },
          "{{a / a} / b}", false},
@@ -152,15 +259,35 @@ TEST(Simplify, DivSimp) {
 // leaves every simplification with an error that names it.
 TEST(Simplify, ConversionErrorNamesTheText) {
     const std::vector<std::pair<std::function<ExprPtr()>, std::string>> cases = {
-        {[] { return add({C("0.5"), C("2")})->simp(); }, "0.5"},
-        {[] { return mul({C("2"), C("2147483648")})->simp(); }, "2147483648"},
-        {[] { return mul({C("-2147483649"), C("1x")})->simp(); }, "-2147483649"},
-        {[] { return add({C("1"), C("1x")})->simp(); }, "1x"},
-        {[] { return add({C("-"), C("1")})->simp(); }, "-"},
+        {[] {
+             return add({C("0.5"), C("2")})->simp();
+         },
+         "0.5"},
+        {[] {
+             return mul({C("2"), C("2147483648")})->simp();
+         },
+         "2147483648"},
+        {[] {
+             return mul({C("-2147483649"), C("1x")})->simp();
+         },
+         "-2147483649"},
+        {[] {
+             return add({C("1"), C("1x")})->simp();
+         },
+         "1x"},
+        {[] {
+             return add({C("-"), C("1")})->simp();
+         },
+         "-"},
         // The error passes through the factoring and differentiation that simplify.
-        {[] { return add({mul({C("a"), C("1"), V("x")}), mul({C("2"), V("x")})})->simp(); },
+        {[] {
+             return add({mul({C("a"), C("1"), V("x")}), mul({C("2"), V("x")})})->simp();
+         },
          "a"},
-        {[] { return mul({C("7e"), C("2"), V("x")})->diff("x"); }, "7e"},
+        {[] {
+             return mul({C("7e"), C("2"), V("x")})->diff("x");
+         },
+         "7e"},
     };
     for (const auto& [run, text] : cases) {
         SCOPED_TRACE(text);
@@ -168,8 +295,7 @@ TEST(Simplify, ConversionErrorNamesTheText) {
             run();
             ADD_FAILURE() << "no conversion error";
         } catch (const ConversionError& e) {
-            EXPECT_NE(std::string(e.what()).find('"' + text + '"'), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find('"' + text + '"'), std::string::npos) << e.what();
         }
     }
 }

@@ -22,15 +22,14 @@ struct ScreenCase {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-TEST(ColumnContext, ScreenGeometry)
-{
+TEST(ColumnContext, ScreenGeometry) {
     const ScreenCase cases[] = {
         {534, 480, 8, 180, 300, 37, 445, 53},   // 300 / 8 = 37.5
         {534, 480, 1, 180, 300, 300, 445, 53},  // no floor row at all
         {534, 480, 20, 180, 300, 15, 445, 53},
         {534, 480, 3, 180, 300, 100, 445, 53},
         {535, 481, 8, 180, 300, 37, 535 / 1.2, 53},  // odd sizes divide toward zero
-        {100, 64, 8, 24, 40, 5, 100 / 1.2, 14},     // -(50) AND 63
+        {100, 64, 8, 24, 40, 5, 100 / 1.2, 14},      // -(50) AND 63
         {128, 8, 2, 3, 5, 2, 128 / 1.2, 0},
         // Ranges the shell never passes still keep every sky and floor row inside the picture.
         {534, 480, 0.5, 180, 300, 300, 445, 53},
@@ -58,8 +57,7 @@ TEST(ColumnContext, ScreenGeometry)
     }
 }
 
-TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOnePointListPerWorker)
-{
+TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOnePointListPerWorker) {
     Render<Donut> renderer;
     Params params;
     params.range = 8;
@@ -73,8 +71,7 @@ TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOnePointListPerWorker)
     EXPECT_EQ(&context.params, &params);
     EXPECT_EQ(&context.renderer, &renderer);
     ASSERT_EQ(context.pointLists.size(), 8u);
-    for (const auto& points : context.pointLists)
-        EXPECT_TRUE(points.empty());
+    for (const auto& points : context.pointLists) EXPECT_TRUE(points.empty());
 
     params.walls = false;
     params.dynStep = true;
@@ -85,8 +82,7 @@ TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOnePointListPerWorker)
 }
 
 // The offsets whose AND 63 equals the phase are the screen columns 0, 64, 128, ...
-TEST(ColumnContext, SampledColumnsStartAtTheLeftEdge)
-{
+TEST(ColumnContext, SampledColumnsStartAtTheLeftEdge) {
     struct Case {
         std::int32_t width;
         std::vector<std::int32_t> columns;
@@ -105,8 +101,7 @@ TEST(ColumnContext, SampledColumnsStartAtTheLeftEdge)
         ColumnContext<Sphere> context(renderer, params, c.width, 480, 0, 0, 1);
         std::vector<std::int32_t> sampled;
         for (std::int32_t x = -(c.width / 2); x < c.width / 2; ++x)
-            if ((x & 63) == context.samplePhase)
-                sampled.push_back(c.width / 2 + x);
+            if ((x & 63) == context.samplePhase) sampled.push_back(c.width / 2 + x);
         EXPECT_EQ(sampled, c.columns) << "width " << c.width;
     }
 }

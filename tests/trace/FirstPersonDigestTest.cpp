@@ -5,7 +5,8 @@
 // is what a change made only for speed must not cause.
 //
 // After a deliberate change of the traces, regenerate the fixture with
-//     VELTRACE_REGENERATE_FIXTURES=1 build/tests/trace/trace_tests --gtest_filter='FirstPersonDigest.*'
+//     VELTRACE_REGENERATE_FIXTURES=1 build/tests/trace/trace_tests
+//     --gtest_filter='FirstPersonDigest.*'
 // and review the change of the file before committing it.
 
 #include <gtest/gtest.h>
@@ -45,8 +46,7 @@ struct Setting {
 };
 
 // The key of a trace in the fixture: world and every setting, readable.
-std::string key(const char* world, const Setting& s)
-{
+std::string key(const char* world, const Setting& s) {
     std::ostringstream text;
     text << world << ' ' << s.width << 'x' << s.height << " u=" << s.at.u << " v=" << s.at.v
          << " heading=" << s.at.heading << " range=" << s.range << " walls=" << s.walls
@@ -56,8 +56,7 @@ std::string key(const char* world, const Setting& s)
 
 // The digest of one trace's picture and points, with the number of points as a readable hint.
 template <class World>
-DigestEntry traceDigest(const Setting& s)
-{
+DigestEntry traceDigest(const Setting& s) {
     Params params;
     params.heading = s.at.heading;
     params.step = s.step;
@@ -83,11 +82,9 @@ DigestEntry traceDigest(const Setting& s)
 // Small pictures over every switch, and with a step short enough for the step limit to end the
 // rays before the range (the rows left are filled from the left neighbour or black), plus the
 // program's own picture size at its start settings.
-std::vector<Setting> settings(bool blackHole)
-{
+std::vector<Setting> settings(bool blackHole) {
     std::vector<Viewpoint> viewpoints = {{4.7, 0.1, 90}, {2.3, -0.6, 217}};
-    if (blackHole)
-        viewpoints.push_back({4.7, 5, 30});
+    if (blackHole) viewpoints.push_back({4.7, 5, 30});
     std::vector<Setting> result;
     for (const Viewpoint& at : viewpoints)
         for (double range : {8.0, 20.0})
@@ -95,22 +92,19 @@ std::vector<Setting> settings(bool blackHole)
                 for (bool dynStep : {false, true})
                     result.push_back({96, 80, at, range, walls, dynStep});
     for (const Viewpoint& at : viewpoints)
-        for (bool walls : {false, true})
-            result.push_back({96, 80, at, 20, walls, false, 0.1});
+        for (bool walls : {false, true}) result.push_back({96, 80, at, 20, walls, false, 0.1});
     result.push_back({534, 480, {4.7, blackHole ? 5.0 : 0.1, 90}, 8, false, false});
     result.push_back({534, 480, {4.7, blackHole ? 5.0 : 0.1, 90}, 8, true, true});
     return result;
 }
 
 template <class World>
-void traceWorld(std::map<std::string, DigestEntry>& traces)
-{
+void traceWorld(std::map<std::string, DigestEntry>& traces) {
     for (const Setting& s : settings(std::string(World::name) == "Black hole"))
         traces[key(World::name, s)] = traceDigest<World>(s);
 }
 
-TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest)
-{
+TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest) {
     const double savedR = globalR;
     const WorldMap savedMap = worldMap;
     const std::vector<std::uint32_t> savedTexture = wallTexture;
@@ -132,9 +126,9 @@ TEST(FirstPersonDigest, EveryWorldAndSettingMatchesItsDigest)
     wallTexture = savedTexture;
 
     if (testsupport::regeneratingFixtures()) {
-        testsupport::writeDigestFixture(fixturePath,
-                                        "world and settings\tdigest of the picture and the points\tpoints recorded",
-                                        traces);
+        testsupport::writeDigestFixture(
+            fixturePath,
+            "world and settings\tdigest of the picture and the points\tpoints recorded", traces);
         GTEST_SKIP() << "fixture written to " << fixturePath;
     }
 

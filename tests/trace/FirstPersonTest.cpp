@@ -31,8 +31,7 @@ bool isTexel(std::uint32_t pixel) { return (pixel & 0xffc000) == texelTag; }
 std::int32_t texelColumn(std::uint32_t pixel) { return std::int32_t(pixel & 0x3fff) / 128; }
 std::int32_t texelRow(std::uint32_t pixel) { return std::int32_t(pixel & 0x3fff) % 128; }
 
-std::vector<std::uint32_t> taggedTexture()
-{
+std::vector<std::uint32_t> taggedTexture() {
     std::vector<std::uint32_t> texture(128 * 128);
     for (std::uint32_t index = 0; index < texture.size(); ++index)
         texture[index] = texelTag | index;
@@ -42,8 +41,7 @@ std::vector<std::uint32_t> taggedTexture()
 // The module-wide state as the shell sets it up, with a synthetic world map.
 class ShellState : public testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         globalR = 1000;
         wallTexture = taggedTexture();
         worldMap = syntheticWorldMap();
@@ -51,8 +49,7 @@ public:
 };
 [[maybe_unused]] const auto* const shellState = testing::AddGlobalTestEnvironment(new ShellState);
 
-Params viewParams(double heading, double range, bool walls, bool dynStep)
-{
+Params viewParams(double heading, double range, bool walls, bool dynStep) {
     Params params;
     params.heading = heading;
     params.step = 1;
@@ -66,17 +63,16 @@ Params viewParams(double heading, double range, bool walls, bool dynStep)
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-std::uint32_t pixelAt(const img::ImageZ& image, std::int32_t x, std::int32_t y)
-{
+std::uint32_t pixelAt(const img::ImageZ& image, std::int32_t x, std::int32_t y) {
     return image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
 }
 
 // Points compared by their bits, so that the order of the workers' lists does not matter.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> asSet(const std::vector<UV>& points)
-{
+std::vector<std::pair<std::uint64_t, std::uint64_t>> asSet(const std::vector<UV>& points) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> set;
     for (const auto& point : points)
-        set.emplace_back(std::bit_cast<std::uint64_t>(point.u), std::bit_cast<std::uint64_t>(point.v));
+        set.emplace_back(std::bit_cast<std::uint64_t>(point.u),
+                         std::bit_cast<std::uint64_t>(point.v));
     std::sort(set.begin(), set.end());
     return set;
 }
@@ -86,15 +82,16 @@ class FirstPerson : public testing::Test {};
 
 struct WorldNames {
     template <class World>
-    static std::string GetName(int) { return World::name == std::string("Black hole") ? "BlackHole"
-                                             : World::name == std::string("Fat ball") ? "FatBall"
-                                                                                        : World::name; }
+    static std::string GetName(int) {
+        return World::name == std::string("Black hole") ? "BlackHole"
+               : World::name == std::string("Fat ball") ? "FatBall"
+                                                        : World::name;
+    }
 };
 using Worlds = testing::Types<Earth, Sphere, FatBall, Donut, BlackHole, Wormhole>;
 TYPED_TEST_SUITE(FirstPerson, Worlds, WorldNames);
 
-TYPED_TEST(FirstPerson, PictureAndPointSetDoNotDependOnTheWorkerCount)
-{
+TYPED_TEST(FirstPerson, PictureAndPointSetDoNotDependOnTheWorkerCount) {
     WorkerPool serial(0), parallel(5);
     for (bool wallsAndDynamicStep : {false, true}) {
         SCOPED_TRACE(wallsAndDynamicStep ? "walls and dynamic step" : "plain");
@@ -107,15 +104,12 @@ TYPED_TEST(FirstPerson, PictureAndPointSetDoNotDependOnTheWorkerCount)
         EXPECT_TRUE(alone.pixels == shared.pixels);
         EXPECT_EQ(asSet(pointsAlone), asSet(pointsShared));
         EXPECT_EQ(many.images.size(), 6u);
-        for (auto owner : many.columnOwner)
-            ASSERT_TRUE(owner >= 0 && owner <= 5);
-        for (std::size_t c = 0; c < one.columnOwner.size(); ++c)
-            ASSERT_EQ(one.columnOwner[c], 0);
+        for (auto owner : many.columnOwner) ASSERT_TRUE(owner >= 0 && owner <= 5);
+        for (std::size_t c = 0; c < one.columnOwner.size(); ++c) ASSERT_EQ(one.columnOwner[c], 0);
     }
 }
 
-TYPED_TEST(FirstPerson, RangeOneShowsOnlySky)
-{
+TYPED_TEST(FirstPerson, RangeOneShowsOnlySky) {
     WorkerPool pool(3);
     for (bool walls : {false, true}) {
         Params params = viewParams(45, 1, walls, false);
@@ -124,19 +118,17 @@ TYPED_TEST(FirstPerson, RangeOneShowsOnlySky)
         img::ImageZ image(screenWidth, screenHeight);
         auto points = drawFloorRay(renderer, pool, image, params, params.u, params.v);
         EXPECT_TRUE(points.empty());
-        EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(),
-                                [](std::uint32_t p) { return p == skyColor; }))
-            << (walls ? "walls on" : "walls off");
+        EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) {
+            return p == skyColor;
+        })) << (walls ? "walls on" : "walls off");
         ASSERT_EQ(renderer.columnOwner.size(), std::size_t(screenWidth));
-        for (auto owner : renderer.columnOwner)
-            EXPECT_TRUE(owner >= 0 && owner <= 3);
+        for (auto owner : renderer.columnOwner) EXPECT_TRUE(owner >= 0 && owner <= 3);
     }
 }
 
 // Walls off: the sky lies above the first floor row (range 8: rows 0 to 216), the traces paint
 // every floor row, and only the sampled screen columns 0, 64, ..., 512 record points, one per row.
-TEST(FirstPersonFrame, SkyAboveTheFloorAndOnePointPerSampledFloorRow)
-{
+TEST(FirstPersonFrame, SkyAboveTheFloorAndOnePointPerSampledFloorRow) {
     WorkerPool pool(3);
     Render<Sphere> renderer;
     Params params = viewParams(90, 8, false, false);
@@ -151,8 +143,7 @@ TEST(FirstPersonFrame, SkyAboveTheFloorAndOnePointPerSampledFloorRow)
 // On the Ball the rays are great circles: the point recorded for floor row k lies where the
 // ray first reached the distance eyeRows × r / (k + 1), within one step beyond it. Checked up
 // to near the antipode, where the great-circle distance turns back.
-TEST(FirstPersonFrame, BallRowsLieAtTheirDistanceAlongGreatCircles)
-{
+TEST(FirstPersonFrame, BallRowsLieAtTheirDistanceAlongGreatCircles) {
     WorkerPool pool(0);
     Render<Sphere> renderer;
     Params params = viewParams(90, 8, false, false);
@@ -171,9 +162,11 @@ TEST(FirstPersonFrame, BallRowsLieAtTheirDistanceAlongGreatCircles)
             double distance = R * std::acos(std::min(1.0, cosAngle));
             double target = 300 * r / (300 - row);
             if (target > 0.9 * std::numbers::pi * R)
-                break;   // the rest of this ray lies near or past the antipode
-            ASSERT_GT(distance, target - 1e-6 * target) << "column " << column * 64 << " row " << row;
-            ASSERT_LT(distance, target + 1 + 1e-6 * target) << "column " << column * 64 << " row " << row;
+                break;  // the rest of this ray lies near or past the antipode
+            ASSERT_GT(distance, target - 1e-6 * target)
+                << "column " << column * 64 << " row " << row;
+            ASSERT_LT(distance, target + 1 + 1e-6 * target)
+                << "column " << column * 64 << " row " << row;
         }
     }
 }
@@ -181,8 +174,7 @@ TEST(FirstPersonFrame, BallRowsLieAtTheirDistanceAlongGreatCircles)
 // Range 20 with a fixed step: the top floor rows stand for more than 8,000 units, beyond the
 // step limit, and are filled: from the left neighbour on the Ball (so the whole row repeats what
 // screen column 0 held from the trace before), black on the Donut.
-TEST(FirstPersonFrame, RowsBeyondTheStepLimitAreFilledPerWorld)
-{
+TEST(FirstPersonFrame, RowsBeyondTheStepLimitAreFilledPerWorld) {
     WorkerPool pool(0);
     const std::int32_t row = horizon + 15;
 
@@ -208,8 +200,7 @@ TEST(FirstPersonFrame, RowsBeyondTheStepLimitAreFilledPerWorld)
 
 // With walls on, a worker's picture keeps the walls it drew for whatever columns it traced;
 // the next trace must not show them where its own columns have none.
-TEST(FirstPersonWalls, WallsOfAnEarlierTraceLeaveTheSky)
-{
+TEST(FirstPersonWalls, WallsOfAnEarlierTraceLeaveTheSky) {
     WorkerPool pool(5);
     Render<Sphere> used, fresh;
     img::ImageZ before(screenWidth, screenHeight), after(screenWidth, screenHeight),
@@ -223,23 +214,24 @@ TEST(FirstPersonWalls, WallsOfAnEarlierTraceLeaveTheSky)
     for (std::int32_t y = 0; y < horizon + 37; ++y)
         for (std::int32_t x = 0; x < screenWidth; ++x) {
             ASSERT_EQ(pixelAt(after, x, y), pixelAt(reference, x, y)) << x << ", " << y;
-            if (isTexel(pixelAt(before, x, y)) && pixelAt(after, x, y) == skyColor)
-                ++gone;
+            if (isTexel(pixelAt(before, x, y)) && pixelAt(after, x, y) == skyColor) ++gone;
         }
     EXPECT_GT(gone, 1000) << "the two views should differ in their walls above the horizon";
 }
 
 // Every wall pixel shows a texel of the texture: one texture column per screen column, rows
 // running down the wall from texel row 0 at the top of a wall shorter than the picture.
-TEST(FirstPersonWalls, WallColumnsSampleInsideTheTexture)
-{
+TEST(FirstPersonWalls, WallColumnsSampleInsideTheTexture) {
     WorkerPool pool(3);
     struct View {
         double heading, u, v;
     };
     // Far walls, walls just in front (taller than the picture) and views across many blocks.
-    const View views[] = {{90, 4.7, 0.1}, {30, 4.7, 0.1}, {0, radians(272.5), radians(9.5)},
-                          {90, radians(269.5), radians(12.5)}, {225, 1.0, -0.7}};
+    const View views[] = {{90, 4.7, 0.1},
+                          {30, 4.7, 0.1},
+                          {0, radians(272.5), radians(9.5)},
+                          {90, radians(269.5), radians(12.5)},
+                          {225, 1.0, -0.7}};
     std::int32_t tallWalls = 0, shortWalls = 0;
     for (const auto& view : views) {
         Render<Sphere> renderer;
@@ -250,8 +242,7 @@ TEST(FirstPersonWalls, WallColumnsSampleInsideTheTexture)
             std::int32_t top = -1, previousRow = -1, sCol = -1;
             for (std::int32_t y = 0; y < screenHeight; ++y) {
                 std::uint32_t pixel = pixelAt(image, x, y);
-                if (!isTexel(pixel))
-                    continue;
+                if (!isTexel(pixel)) continue;
                 if (top < 0) {
                     top = y;
                     sCol = texelColumn(pixel);
@@ -266,13 +257,11 @@ TEST(FirstPersonWalls, WallColumnsSampleInsideTheTexture)
                 ASSERT_GE(texelRow(pixel), previousRow) << x << ", " << y;
                 previousRow = texelRow(pixel);
             }
-            if (top <= 0)
-                continue;
+            if (top <= 0) continue;
             // A wall of n rows shorter than the picture: its top 3/8 of its height above the
             // horizon, and the 128 texel rows spread evenly over its rows.
             std::int32_t n = 0;
-            while (top + n < screenHeight && isTexel(pixelAt(image, x, top + n)))
-                ++n;
+            while (top + n < screenHeight && isTexel(pixelAt(image, x, top + n))) ++n;
             ASSERT_EQ(top, horizon - 3 * n / 8) << "column " << x;
             for (std::int32_t m = 0; m < n; ++m)
                 ASSERT_EQ(texelRow(pixelAt(image, x, top + m)), std::int32_t(128.0 / n * m))
@@ -285,8 +274,7 @@ TEST(FirstPersonWalls, WallColumnsSampleInsideTheTexture)
 
 // A viewer standing on a wall block meets the wall at arc length 0: the wall is as near as a
 // wall can be and covers every traced column from top to bottom; no floor point is recorded.
-TEST(FirstPersonWalls, ViewerInsideAWallSeesItEverywhere)
-{
+TEST(FirstPersonWalls, ViewerInsideAWallSeesItEverywhere) {
     WorkerPool pool(3);
     Render<Sphere> renderer;
     Params params = viewParams(90, 8, true, false);
@@ -306,8 +294,7 @@ TEST(FirstPersonWalls, ViewerInsideAWallSeesItEverywhere)
 }
 
 // Until a texture is loaded the walls show as blocks of the marker colour.
-TEST(FirstPersonWalls, MissingTextureDrawsMarkerColouredWalls)
-{
+TEST(FirstPersonWalls, MissingTextureDrawsMarkerColouredWalls) {
     WorkerPool pool(3);
     auto texture = std::exchange(wallTexture, {});
     Render<Sphere> renderer;
@@ -320,8 +307,7 @@ TEST(FirstPersonWalls, MissingTextureDrawsMarkerColouredWalls)
 
 // A renderer that traced one picture size re-makes its work pictures for another, and traces it
 // as a new renderer would.
-TEST(FirstPersonFrame, PictureOfAnotherSizeIsTracedLikeByANewRenderer)
-{
+TEST(FirstPersonFrame, PictureOfAnotherSizeIsTracedLikeByANewRenderer) {
     WorkerPool pool(3);
     Render<Donut> used, fresh;
     Params params = viewParams(90, 8, false, false);
@@ -340,22 +326,20 @@ TEST(FirstPersonFrame, PictureOfAnotherSizeIsTracedLikeByANewRenderer)
 // A Ball whose colouring fails at one point of the view.
 struct FailingBall : Sphere {
     static inline bool armed = false;
-    static std::uint32_t color(double u, double v)
-    {
-        if (armed && u > 4.72)
-            throw std::runtime_error("colouring failed");
+    static std::uint32_t color(double u, double v) {
+        if (armed && u > 4.72) throw std::runtime_error("colouring failed");
         return Sphere::color(u, v);
     }
 };
 
-TEST(FirstPersonFrame, FailureInAColumnReachesTheCallerAndTheNextTraceWorks)
-{
+TEST(FirstPersonFrame, FailureInAColumnReachesTheCallerAndTheNextTraceWorks) {
     WorkerPool pool(5);
     Render<FailingBall> renderer;
     Params params = viewParams(90, 8, false, false);
     img::ImageZ image(screenWidth, screenHeight);
     FailingBall::armed = true;
-    EXPECT_THROW(drawFloorRay(renderer, pool, image, params, params.u, params.v), std::runtime_error);
+    EXPECT_THROW(drawFloorRay(renderer, pool, image, params, params.u, params.v),
+                 std::runtime_error);
     FailingBall::armed = false;
 
     Render<Sphere> reference;
@@ -367,8 +351,7 @@ TEST(FirstPersonFrame, FailureInAColumnReachesTheCallerAndTheNextTraceWorks)
 }
 
 // The renderer's own operation traces on the process-wide pool.
-TEST(FirstPersonFrame, RendererOperationUsesTheProcessWidePool)
-{
+TEST(FirstPersonFrame, RendererOperationUsesTheProcessWidePool) {
     Render<Sphere> renderer, reference;
     Params params = viewParams(90, 8, false, false);
     img::ImageZ image(screenWidth, screenHeight), expected(screenWidth, screenHeight);

@@ -25,24 +25,23 @@ struct UnitCase {
     std::size_t unit;
 };
 
-TEST(WorkerPoolUnits, SizeFollowsTheThreadCount)
-{
+TEST(WorkerPoolUnits, SizeFollowsTheThreadCount) {
     const UnitCase cases[] = {
         {7, 534, 17},  // ceil(534 / 32)
         {7, 8, 1},     // one work picture per unit
-        {7, 32, 1},    {7, 33, 2},   {3, 16, 1}, {3, 17, 2}, {1, 9, 2},
-        {0, 534, 534}, // no threads: the whole loop is one unit
-        {0, 1, 1},     {0, 0, 1},    {7, 0, 1},
+        {7, 32, 1},   {7, 33, 2}, {3, 16, 1},
+        {3, 17, 2},   {1, 9, 2},  {0, 534, 534},  // no threads: the whole loop is one unit
+        {0, 1, 1},    {0, 0, 1},  {7, 0, 1},
     };
     for (const auto& c : cases) {
         WorkerPool pool(c.threads);
         EXPECT_EQ(pool.size(), c.threads);
-        EXPECT_EQ(pool.unitSize(c.items), c.unit) << c.threads << " threads, " << c.items << " items";
+        EXPECT_EQ(pool.unitSize(c.items), c.unit)
+            << c.threads << " threads, " << c.items << " items";
     }
 }
 
-TEST(WorkerPoolGlobal, LeavesOneProcessorForTheCaller)
-{
+TEST(WorkerPoolGlobal, LeavesOneProcessorForTheCaller) {
     long online = sysconf(_SC_NPROCESSORS_ONLN);
     ASSERT_GT(online, 0);
     EXPECT_EQ(WorkerPool::global().size(), static_cast<std::size_t>(online - 1));
@@ -63,8 +62,7 @@ struct Trace {
 
 // Every unit [k × unit, (k + 1) × unit) ran whole, in ascending order, in one worker, and every
 // worker took its units in ascending order.
-void expectUnitsInOrder(const Trace& trace, std::size_t unit)
-{
+void expectUnitsInOrder(const Trace& trace, std::size_t unit) {
     std::size_t items = trace.owner.size();
     for (std::size_t first = 0; first < items; first += unit) {
         std::size_t last = std::min(items, first + unit);
@@ -80,8 +78,7 @@ void expectUnitsInOrder(const Trace& trace, std::size_t unit)
     }
 }
 
-TEST_P(WorkerPoolLoop, RunsEveryOffsetOnceInWorkUnits)
-{
+TEST_P(WorkerPoolLoop, RunsEveryOffsetOnceInWorkUnits) {
     const std::int32_t begin = -267, end = 267;
     Trace trace(end - begin, pool.size() + 1);
     std::vector<std::atomic<int>> runs(end - begin);
@@ -98,17 +95,14 @@ TEST_P(WorkerPoolLoop, RunsEveryOffsetOnceInWorkUnits)
     expectUnitsInOrder(trace, pool.unitSize(runs.size()));
 }
 
-TEST_P(WorkerPoolLoop, VisitsEveryListElementByReference)
-{
+TEST_P(WorkerPoolLoop, VisitsEveryListElementByReference) {
     std::vector<std::int64_t> values(1000);
     std::iota(values.begin(), values.end(), 0);
     pool.parallelFor(values, [](std::int64_t& value) { value = value * value; });
-    for (std::int64_t n = 0; n < 1000; ++n)
-        ASSERT_EQ(values[static_cast<std::size_t>(n)], n * n);
+    for (std::int64_t n = 0; n < 1000; ++n) ASSERT_EQ(values[static_cast<std::size_t>(n)], n * n);
 }
 
-TEST_P(WorkerPoolLoop, EmptyRangesRunNothing)
-{
+TEST_P(WorkerPoolLoop, EmptyRangesRunNothing) {
     std::atomic<int> runs{0};
     pool.parallelFor(5, 5, [&](int) { ++runs; });
     pool.parallelFor(5, -5, [&](int) { ++runs; });
@@ -117,8 +111,7 @@ TEST_P(WorkerPoolLoop, EmptyRangesRunNothing)
     EXPECT_EQ(runs.load(), 0);
 }
 
-TEST_P(WorkerPoolLoop, CallingThreadIsWorkerZeroAndPoolThreadsAreNumbered)
-{
+TEST_P(WorkerPoolLoop, CallingThreadIsWorkerZeroAndPoolThreadsAreNumbered) {
     EXPECT_EQ(platform::workerIndex(), 0u);
     const auto caller = std::this_thread::get_id();
     std::vector<std::thread::id> threadOf(pool.size() + 1);
@@ -126,8 +119,7 @@ TEST_P(WorkerPoolLoop, CallingThreadIsWorkerZeroAndPoolThreadsAreNumbered)
     // Long enough that every thread gets units: each item waits a little.
     pool.parallelFor(0, 4000, [&](int) {
         std::size_t worker = platform::workerIndex();
-        if (seen[worker].fetch_add(1) == 0)
-            threadOf[worker] = std::this_thread::get_id();
+        if (seen[worker].fetch_add(1) == 0) threadOf[worker] = std::this_thread::get_id();
         if (worker == 0) {
             EXPECT_EQ(std::this_thread::get_id(), caller);
         }
@@ -135,24 +127,21 @@ TEST_P(WorkerPoolLoop, CallingThreadIsWorkerZeroAndPoolThreadsAreNumbered)
     });
     std::set<std::thread::id> distinct;
     for (std::size_t worker = 0; worker <= pool.size(); ++worker)
-        if (seen[worker].load() > 0)
-            distinct.insert(threadOf[worker]);
+        if (seen[worker].load() > 0) distinct.insert(threadOf[worker]);
     std::size_t used = static_cast<std::size_t>(
         std::count_if(seen.begin(), seen.end(), [](const auto& n) { return n.load() > 0; }));
     EXPECT_EQ(distinct.size(), used);
     EXPECT_EQ(platform::workerIndex(), 0u);
 }
 
-TEST_P(WorkerPoolLoop, FailureReachesTheCallerAfterEveryWorkerLeft)
-{
+TEST_P(WorkerPoolLoop, FailureReachesTheCallerAfterEveryWorkerLeft) {
     std::atomic<int> running{0}, finished{0};
     auto loop = [&] {
         pool.parallelFor(0, 2000, [&](int i) {
             ++running;
             std::this_thread::sleep_for(std::chrono::microseconds(10));
             --running;
-            if (i == 1500)
-                throw std::runtime_error("item 1500 failed");
+            if (i == 1500) throw std::runtime_error("item 1500 failed");
             ++finished;
         });
     };
@@ -173,8 +162,7 @@ TEST_P(WorkerPoolLoop, FailureReachesTheCallerAfterEveryWorkerLeft)
     EXPECT_EQ(total.load(), 534);
 }
 
-TEST_P(WorkerPoolLoop, ManySimultaneousFailuresGiveOne)
-{
+TEST_P(WorkerPoolLoop, ManySimultaneousFailuresGiveOne) {
     for (int round = 0; round < 20; ++round) {
         EXPECT_THROW(pool.parallelFor(0, 300, [](int i) { throw i; }), int);
     }
@@ -183,14 +171,12 @@ TEST_P(WorkerPoolLoop, ManySimultaneousFailuresGiveOne)
     EXPECT_EQ(total.load(), 300);
 }
 
-TEST_P(WorkerPoolLoop, NestedLoopRunsInTheItemsThread)
-{
+TEST_P(WorkerPoolLoop, NestedLoopRunsInTheItemsThread) {
     std::atomic<int> total{0}, foreign{0};
     pool.parallelFor(0, 16, [&](int) {
         std::size_t outer = platform::workerIndex();
         pool.parallelFor(0, 10, [&](int) {
-            if (platform::workerIndex() != outer)
-                ++foreign;
+            if (platform::workerIndex() != outer) ++foreign;
             ++total;
         });
     });
@@ -200,8 +186,7 @@ TEST_P(WorkerPoolLoop, NestedLoopRunsInTheItemsThread)
 
 // A loop started from an item of another pool's loop numbers its workers by its own pool: the
 // starting thread is its worker 0, whatever its index in the other pool.
-TEST_P(WorkerPoolLoop, LoopInsideAnotherPoolsItemNumbersItsOwnWorkers)
-{
+TEST_P(WorkerPoolLoop, LoopInsideAnotherPoolsItemNumbersItsOwnWorkers) {
     WorkerPool outer(3);
     std::atomic<int> total{0}, outOfRange{0}, callerNotZero{0};
     outer.parallelFor(0, 8, [&](int) {
@@ -209,22 +194,18 @@ TEST_P(WorkerPoolLoop, LoopInsideAnotherPoolsItemNumbersItsOwnWorkers)
         const auto caller = std::this_thread::get_id();
         pool.parallelFor(0, 50, [&](int) {
             std::size_t index = platform::workerIndex();
-            if (index > pool.size())
-                ++outOfRange;
-            if (std::this_thread::get_id() == caller && index != 0)
-                ++callerNotZero;
+            if (index > pool.size()) ++outOfRange;
+            if (std::this_thread::get_id() == caller && index != 0) ++callerNotZero;
             ++total;
         });
-        if (platform::workerIndex() != outerIndex)
-            ++outOfRange;
+        if (platform::workerIndex() != outerIndex) ++outOfRange;
     });
     EXPECT_EQ(total.load(), 400);
     EXPECT_EQ(outOfRange.load(), 0);
     EXPECT_EQ(callerNotZero.load(), 0);
 }
 
-TEST_P(WorkerPoolLoop, LoopsFromSeveralThreadsRunOneAfterTheOther)
-{
+TEST_P(WorkerPoolLoop, LoopsFromSeveralThreadsRunOneAfterTheOther) {
     std::vector<std::int64_t> sums(4, 0);
     std::vector<std::thread> callers;
     for (std::size_t c = 0; c < sums.size(); ++c)
@@ -235,32 +216,27 @@ TEST_P(WorkerPoolLoop, LoopsFromSeveralThreadsRunOneAfterTheOther)
                 sums[c] += std::accumulate(parts.begin(), parts.end(), std::int64_t{0});
             }
         });
-    for (auto& caller : callers)
-        caller.join();
-    for (auto sum : sums)
-        EXPECT_EQ(sum, 10 * 999 * 1000 / 2);
+    for (auto& caller : callers) caller.join();
+    for (auto sum : sums) EXPECT_EQ(sum, 10 * 999 * 1000 / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, WorkerPoolLoop, ::testing::Values(0, 1, 3, 7),
                          [](const auto& info) { return std::to_string(info.param) + "threads"; });
 
-TEST(WorkerPoolSerial, FailureStopsTheRemainingItems)
-{
+TEST(WorkerPoolSerial, FailureStopsTheRemainingItems) {
     WorkerPool pool(0);
     std::vector<int> ran;
     EXPECT_THROW(pool.parallelFor(0, 100,
                                   [&](int i) {
                                       ran.push_back(i);
-                                      if (i == 10)
-                                          throw std::logic_error("stop");
+                                      if (i == 10) throw std::logic_error("stop");
                                   }),
                  std::logic_error);
     ASSERT_EQ(ran.size(), 11u);
     EXPECT_EQ(ran.back(), 10);
 }
 
-TEST(WorkerPoolThreads, FailureInAPoolThreadReachesTheCaller)
-{
+TEST(WorkerPoolThreads, FailureInAPoolThreadReachesTheCaller) {
     WorkerPool pool(3);
     std::atomic<bool> poolThreadRan{false};
     try {
@@ -279,4 +255,4 @@ TEST(WorkerPoolThreads, FailureInAPoolThreadReachesTheCaller)
     }
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 #include <atomic>
 
-int main()
-{
+int main() {
     std::atomic<int> total{0};
     platform::WorkerPool::global().parallelFor(0, 1000, [&](int) { ++total; });
     return total.load() == 1000 ? 0 : 1;

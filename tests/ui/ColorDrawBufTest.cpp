@@ -10,13 +10,14 @@ TEST(Color, BlendingFollowsTheTransparencyByte) {
         ui::Color dst, src, expected;
     };
     const Case cases[] = {
-        {0x112233, 0x00AABBCC, 0xAABBCC},    // opaque source replaces
-        {0x112233, 0xFFAABBCC, 0x112233},    // fully transparent source leaves
-        {0x000000, 0x80FFFFFF, 0x7F7F7F},    // half over black
-        {0xFFFFFF, 0x80000000, 0x808080},    // half black over white
+        {0x112233, 0x00AABBCC, 0xAABBCC},      // opaque source replaces
+        {0x112233, 0xFFAABBCC, 0x112233},      // fully transparent source leaves
+        {0x000000, 0x80FFFFFF, 0x7F7F7F},      // half over black
+        {0xFFFFFF, 0x80000000, 0x808080},      // half black over white
         {0x40000000, 0x00123456, 0x40123456},  // the destination keeps its transparency
     };
-    for (const Case& c : cases) EXPECT_EQ(ui::blendColor(c.dst, c.src), c.expected) << std::hex << c.src;
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::blendColor(c.dst, c.src), c.expected) << std::hex << c.src;
     EXPECT_EQ(ui::blendCoverage(0x000000, 0xFFFFFF, 255), 0xFFFFFFu);
     EXPECT_EQ(ui::blendCoverage(0x000000, 0xFFFFFF, 0), 0u);
 }
@@ -45,14 +46,15 @@ TEST(ColorDrawBuf, DrawingIsClippedToBufferAndClipRect) {
         buf.fillRect(ui::Rect{0, 0, 6, 4}, 0xFF0000);
     }
     EXPECT_EQ(buf.clipRect(), (ui::Rect{0, 0, 6, 4})) << "the clip is restored";
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(buf.pixel(x, 3), (x == 3 || x == 4) ? 0xFF0000u : 0u) << x;
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(buf.pixel(x, 3), (x == 3 || x == 4) ? 0xFF0000u : 0u) << x;
 }
 
 TEST(ColorDrawBuf, DrawImageCopiesOpaqueAndBlendsTransparentPixels) {
     ui::ColorDrawBuf src(2, 2);
-    src.scanLine(0)[0] = 0x00102030;      // opaque
-    src.scanLine(0)[1] = 0xFF000000;      // fully transparent
-    src.scanLine(1)[0] = 0x80FFFFFF;      // half white
+    src.scanLine(0)[0] = 0x00102030;  // opaque
+    src.scanLine(0)[1] = 0xFF000000;  // fully transparent
+    src.scanLine(1)[0] = 0x80FFFFFF;  // half white
     src.scanLine(1)[1] = 0x00ABCDEF;
     ui::ColorDrawBuf dst(3, 3);
     dst.fill(0x000000);

@@ -8,7 +8,8 @@
 namespace {
 
 struct Chooser {
-    TestWindow t{R"(VerticalLayout { ComboBox { id: world } TextWidget { text: "below" } })", 400, 300};
+    TestWindow t{R"(VerticalLayout { ComboBox { id: world } TextWidget { text: "below" } })", 400,
+                 300};
     std::shared_ptr<ui::ComboBox> box = t.get<ui::ComboBox>("world");
     std::vector<int> fired;
     void connect() {
@@ -20,7 +21,8 @@ struct Chooser {
     }
 };
 
-const std::vector<std::string> worlds = {"Earth", "Ball", "Fat ball", "Donut", "Black hole", "Wormhole"};
+const std::vector<std::string> worlds = {"Earth", "Ball",       "Fat ball",
+                                         "Donut", "Black hole", "Wormhole"};
 
 TEST(ComboBox, SettingItemsSelectsTheFirstWithoutFiring) {
     Chooser c;

@@ -16,7 +16,8 @@ struct InkCount {
     int ink = 0;
     int partial = 0;
 };
-InkCount countInk(const ui::ColorDrawBuf& buf, const ui::Rect& rc, ui::Color background, ui::Color ink) {
+InkCount countInk(const ui::ColorDrawBuf& buf, const ui::Rect& rc, ui::Color background,
+                  ui::Color ink) {
     InkCount n;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x) {
@@ -45,21 +46,29 @@ TEST(Drawing, BackgroundAndAntiAliasedText) {
 }
 
 TEST(Drawing, ButtonShowsHoverAndFocus) {
-    TestWindow t(R"(VerticalLayout { Button { id: b; text: "Render" } TextWidget { id: t; text: "x" } })");
+    TestWindow t(
+        R"(VerticalLayout { Button { id: b; text: "Render" } TextWidget { id: t; text: "x" } })");
     auto b = t.get<ui::Button>("b");
     const ui::Theme& theme = ui::theme();
-    auto faceAt = [&] { return t.window->drawBuffer().pixel(b->pos().left + 3, b->pos().top + 3) & 0xFFFFFF; };
-    auto borderAt = [&] { return t.window->drawBuffer().pixel(b->pos().left + 5, b->pos().top) & 0xFFFFFF; };
+    auto faceAt = [&] {
+        return t.window->drawBuffer().pixel(b->pos().left + 3, b->pos().top + 3) & 0xFFFFFF;
+    };
+    auto borderAt = [&] {
+        return t.window->drawBuffer().pixel(b->pos().left + 5, b->pos().top) & 0xFFFFFF;
+    };
     EXPECT_EQ(faceAt(), theme.buttonFace);
     EXPECT_EQ(borderAt(), theme.buttonBorder);
-    t.window->dispatchMouseEvent({ui::MouseAction::move, ui::MouseButton::none, b->pos().left + 4, b->pos().top + 4});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::move, ui::MouseButton::none, b->pos().left + 4, b->pos().top + 4});
     EXPECT_TRUE(t.window->needsRedraw()) << "hovering asks for a redraw";
     t.window->redraw();
     EXPECT_EQ(faceAt(), theme.buttonHover);
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonDown, ui::MouseButton::left, b->pos().left + 4, b->pos().top + 4});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonDown, ui::MouseButton::left, b->pos().left + 4, b->pos().top + 4});
     t.window->redraw();
     EXPECT_EQ(faceAt(), theme.buttonPressed);
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonUp, ui::MouseButton::left, b->pos().left + 4, b->pos().top + 4});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonUp, ui::MouseButton::left, b->pos().left + 4, b->pos().top + 4});
     t.window->dispatchMouseEvent({ui::MouseAction::leave});
     t.window->redraw();
     EXPECT_EQ(faceAt(), theme.buttonFace);
@@ -74,14 +83,16 @@ TEST(Drawing, FocusedEditLineShowsCaretAndFrame) {
     const ui::Rect c = e->contentRect();
     auto caretPixels = [&] {
         int n = 0;
-        for (int y = c.top; y < c.bottom; ++y) n += (t.window->drawBuffer().pixel(c.left, y) & 0xFFFFFF) == theme.caretColor;
+        for (int y = c.top; y < c.bottom; ++y)
+            n += (t.window->drawBuffer().pixel(c.left, y) & 0xFFFFFF) == theme.caretColor;
         return n;
     };
     EXPECT_EQ(caretPixels(), 0);
     e->setFocus();
     t.window->redraw();
     EXPECT_GT(caretPixels(), 8);
-    EXPECT_EQ(t.window->drawBuffer().pixel(e->pos().left, e->pos().top + 5) & 0xFFFFFF, theme.accent);
+    EXPECT_EQ(t.window->drawBuffer().pixel(e->pos().left, e->pos().top + 5) & 0xFFFFFF,
+              theme.accent);
 }
 
 TEST(Drawing, ImageWidgetShowsItsBufferAtTheContentCorner) {

@@ -44,8 +44,10 @@ TEST_P(EditLineEditing, KeysAndTypedText) {
     edit->setText(c.start);
     ASSERT_TRUE(edit->setFocus());
     for (const Step& s : c.steps) {
-        if (s.typed) EXPECT_TRUE(t.type(s.typed));
-        else t.key(s.code, s.flags);
+        if (s.typed)
+            EXPECT_TRUE(t.type(s.typed));
+        else
+            t.key(s.code, s.flags);
     }
     EXPECT_EQ(edit->text(), c.expected);
     EXPECT_EQ(edit->caretPosition(), c.caret);
@@ -59,29 +61,89 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TypingAppendsAtTheEnd", "90", {text("5"), text(".5")}, "905.5", 5, 5, 5},
         EditCase{"HomeThenDelete", "1000", {key(home), key(del)}, "000", 0, 0, 0},
         EditCase{"BackspaceAtTheEnd", "1000", {key(backspace)}, "100", 3, 3, 3},
-        EditCase{"BackspaceAtTheStartDoesNothing", "12", {key(home), key(backspace)}, "12", 0, 0, 0},
+        EditCase{
+            "BackspaceAtTheStartDoesNothing", "12", {key(home), key(backspace)}, "12", 0, 0, 0},
         EditCase{"DeleteAtTheEndDoesNothing", "12", {key(del)}, "12", 2, 2, 2},
         EditCase{"LeftAndInsert", "100", {key(left), key(left), text("5")}, "1500", 2, 2, 2},
-        EditCase{"ShiftHomeSelectsAndTypingReplaces", "1000", {key(left), key(home, shift), text("7")}, "70", 1, 1, 1},
-        EditCase{"ShiftRightSelection", "abcd", {key(home), key(right), key(right, shift), key(right, shift)}, "abcd", 3, 1, 3},
-        EditCase{"LeftCollapsesASelectionToItsStart", "abcd", {key(home, shift), key(left)}, "abcd", 0, 0, 0},
-        EditCase{"RightCollapsesASelectionToItsEnd", "abcd", {key(home), key(end, shift), key(right)}, "abcd", 4, 4, 4},
-        EditCase{"BackspaceRemovesTheSelection", "heading", {key(left), key(left, shift), key(left, shift), key(backspace)}, "headg", 4, 4, 4},
+        EditCase{"ShiftHomeSelectsAndTypingReplaces",
+                 "1000",
+                 {key(left), key(home, shift), text("7")},
+                 "70",
+                 1,
+                 1,
+                 1},
+        EditCase{"ShiftRightSelection",
+                 "abcd",
+                 {key(home), key(right), key(right, shift), key(right, shift)},
+                 "abcd",
+                 3,
+                 1,
+                 3},
+        EditCase{"LeftCollapsesASelectionToItsStart",
+                 "abcd",
+                 {key(home, shift), key(left)},
+                 "abcd",
+                 0,
+                 0,
+                 0},
+        EditCase{"RightCollapsesASelectionToItsEnd",
+                 "abcd",
+                 {key(home), key(end, shift), key(right)},
+                 "abcd",
+                 4,
+                 4,
+                 4},
+        EditCase{"BackspaceRemovesTheSelection",
+                 "heading",
+                 {key(left), key(left, shift), key(left, shift), key(backspace)},
+                 "headg",
+                 4,
+                 4,
+                 4},
         EditCase{"CtrlABackspaceEmpties", "1000", {key('A', ctrl), key(backspace)}, "", 0, 0, 0},
-        EditCase{"CutAndPasteTwice", "1000", {key('A', ctrl), key('X', ctrl), key('V', ctrl), key('V', ctrl)}, "10001000", 8, 8, 8},
-        EditCase{"CopyKeepsTheText", "ab", {key('A', ctrl), key('C', ctrl), key(end), key('V', ctrl)}, "abab", 4, 4, 4},
-        EditCase{"CtrlBackspaceRemovesAWord", "walk fast", {key(backspace, ctrl)}, "walk ", 5, 5, 5},
-        EditCase{"CtrlLeftJumpsWords", "walk fast", {key(left, ctrl), key(left, ctrl), text("x")}, "xwalk fast", 1, 1, 1},
+        EditCase{"CutAndPasteTwice",
+                 "1000",
+                 {key('A', ctrl), key('X', ctrl), key('V', ctrl), key('V', ctrl)},
+                 "10001000",
+                 8,
+                 8,
+                 8},
+        EditCase{"CopyKeepsTheText",
+                 "ab",
+                 {key('A', ctrl), key('C', ctrl), key(end), key('V', ctrl)},
+                 "abab",
+                 4,
+                 4,
+                 4},
+        EditCase{
+            "CtrlBackspaceRemovesAWord", "walk fast", {key(backspace, ctrl)}, "walk ", 5, 5, 5},
+        EditCase{"CtrlLeftJumpsWords",
+                 "walk fast",
+                 {key(left, ctrl), key(left, ctrl), text("x")},
+                 "xwalk fast",
+                 1,
+                 1,
+                 1},
         EditCase{"MultiByteCharactersStayWhole", "a\xC3\xA9", {key(backspace)}, "a", 1, 1, 1},
-        EditCase{"CaretStepsOverMultiByteCharacters", "\xC3\xA9z", {key(home), key(right), text("-")}, "\xC3\xA9-z", 3, 3, 3},
-        EditCase{"ControlCharactersAndLineBreaksAreNotTyped", "a", {text("b\tc\nd")}, "abc", 3, 3, 3}),
+        EditCase{"CaretStepsOverMultiByteCharacters",
+                 "\xC3\xA9z",
+                 {key(home), key(right), text("-")},
+                 "\xC3\xA9-z",
+                 3,
+                 3,
+                 3},
+        EditCase{
+            "ControlCharactersAndLineBreaksAreNotTyped", "a", {text("b\tc\nd")}, "abc", 3, 3, 3}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(EditLine, SetTextPutsTheCaretAtTheEndAndFiresNothing) {
     TestWindow t(R"(VerticalLayout { EditLine { id: e; text: "90" } })");
     auto edit = t.get<ui::EditLine>("e");
     int changes = 0;
-    edit->contentChange.connect([&](ui::Widget&) { ++changes; return true; });
+    edit->contentChange.connect([&](ui::Widget&) {
+        ++changes;
+        return true;
+    });
     EXPECT_EQ(edit->caretPosition(), 2);
     edit->setText("-10");
     EXPECT_EQ(edit->text(), "-10");
@@ -96,7 +158,8 @@ TEST(EditLine, PlainLettersAndEnterAreNotConsumed) {
     TestWindow t(R"(VerticalLayout { EditLine { id: e; text: "1" } })");
     auto edit = t.get<ui::EditLine>("e");
     edit->setFocus();
-    for (std::uint32_t code : {std::uint32_t{'W'}, std::uint32_t{'7'}, ui::KeyCode::enter, ui::KeyCode::escape}) {
+    for (std::uint32_t code :
+         {std::uint32_t{'W'}, std::uint32_t{'7'}, ui::KeyCode::enter, ui::KeyCode::escape}) {
         EXPECT_FALSE(t.key(code)) << code;
         EXPECT_FALSE(t.key(code, shift)) << code;
     }
@@ -113,9 +176,11 @@ TEST(EditLine, ClickPlacesTheCaretAndDragSelects) {
     EXPECT_EQ(edit->caretPosition(), 0);
     t.click(c.right - 2, y);
     EXPECT_EQ(edit->caretPosition(), 10) << "past the text's end";
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonDown, ui::MouseButton::left, c.left + 1, y});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonDown, ui::MouseButton::left, c.left + 1, y});
     t.window->dispatchMouseEvent({ui::MouseAction::move, ui::MouseButton::none, c.right - 2, y});
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonUp, ui::MouseButton::left, c.right - 2, y});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonUp, ui::MouseButton::left, c.right - 2, y});
     EXPECT_EQ(edit->selectedText(), "0123456789");
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 // Encodes `pixels` (R, G, B[, A] bytes per pixel) as a PNG file in memory.
-std::vector<std::uint8_t> encodePng(int width, int height, bool alpha, const std::vector<std::uint8_t>& pixels) {
+std::vector<std::uint8_t> encodePng(int width, int height, bool alpha,
+                                    const std::vector<std::uint8_t>& pixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
@@ -21,15 +22,15 @@ std::vector<std::uint8_t> encodePng(int width, int height, bool alpha, const std
     png_alloc_size_t size = 0;
     EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
     std::vector<std::uint8_t> bytes(size);
-    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+    EXPECT_TRUE(
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
     bytes.resize(size);
     return bytes;
 }
 
 std::vector<std::uint8_t> smallRgba() {
-    return encodePng(3, 2, true,
-                     {255, 0, 0, 255,    0, 255, 0, 128,   0, 0, 255, 0,
-                      16, 32, 48, 255,   1, 2, 3, 1,       200, 100, 50, 255});
+    return encodePng(3, 2, true, {255, 0,  0,  255, 0, 255, 0, 128, 0,   0,   255, 0,
+                                  16,  32, 48, 255, 1, 2,   3, 1,   200, 100, 50,  255});
 }
 
 TEST(ImageLoader, DecodesPixelsWithTheTransparencyByteInverted) {
@@ -57,7 +58,8 @@ TEST(ImageLoader, OpaqueRgbReadsAsPlainWords) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 720; ++x) {
             const int i = y * 720 + x;
-            const std::uint32_t want = (static_cast<std::uint32_t>(i & 0xFF) << 16) | (((i >> 3) & 0xFF) << 8) | 7;
+            const std::uint32_t want =
+                (static_cast<std::uint32_t>(i & 0xFF) << 16) | (((i >> 3) & 0xFF) << 8) | 7;
             ASSERT_EQ(buf->scanLine(y)[x], want) << x << "," << y;
         }
 }
@@ -89,14 +91,16 @@ TEST(ImageLoader, TruncatedFilesFailCleanly) {
     const std::size_t end = chunkOffset(png, "IEND");
     ASSERT_GT(end, 0u);
     for (std::size_t n = 0; n < png.size(); ++n) {
-        const std::vector<std::uint8_t> part(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::vector<std::uint8_t> part(png.begin(),
+                                             png.begin() + static_cast<std::ptrdiff_t>(n));
         const auto result = ui::decodePng(part);
         if (n < end) {
             EXPECT_EQ(result, nullptr) << "prefix of " << n << " bytes";
         } else if (result) {
             // Only the end marker is missing: every pixel has arrived.
             for (int y = 0; y < whole->height(); ++y)
-                for (int x = 0; x < whole->width(); ++x) EXPECT_EQ(result->pixel(x, y), whole->pixel(x, y));
+                for (int x = 0; x < whole->width(); ++x)
+                    EXPECT_EQ(result->pixel(x, y), whole->pixel(x, y));
         }
     }
 }

@@ -49,11 +49,13 @@ TEST(KeyRouting, FocusedEditLinePassesLettersOnButKeepsItsEditingKeys) {
     RootKeys keys(*t.root);
     auto heading = t.get<ui::EditLine>("heading");
     ASSERT_TRUE(heading->setFocus());
-    for (std::uint32_t letter : {'A', 'D', 'W', 'S', 'I', 'J', 'K', 'L', 'U', 'O'}) EXPECT_TRUE(t.key(letter));
+    for (std::uint32_t letter : {'A', 'D', 'W', 'S', 'I', 'J', 'K', 'L', 'U', 'O'})
+        EXPECT_TRUE(t.key(letter));
     EXPECT_TRUE(t.key('W', ui::KeyFlag::shift)) << "shifted letters too";
     EXPECT_EQ(keys.seen.size(), 11u);
     // Editing keys stay in the field.
-    for (std::uint32_t code : {ui::KeyCode::left, ui::KeyCode::home, ui::KeyCode::backspace, ui::KeyCode::del}) {
+    for (std::uint32_t code :
+         {ui::KeyCode::left, ui::KeyCode::home, ui::KeyCode::backspace, ui::KeyCode::del}) {
         EXPECT_TRUE(t.key(code));
     }
     EXPECT_EQ(keys.seen.size(), 11u);
@@ -61,7 +63,10 @@ TEST(KeyRouting, FocusedEditLinePassesLettersOnButKeepsItsEditingKeys) {
     // The parents are asked in between: a handler on the row sees the key before the root.
     auto row = t.get<ui::Widget>("row");
     int rowSaw = 0;
-    row->keyEvent.connect([&](ui::Widget&, const ui::KeyEvent&) { ++rowSaw; return true; });
+    row->keyEvent.connect([&](ui::Widget&, const ui::KeyEvent&) {
+        ++rowSaw;
+        return true;
+    });
     EXPECT_TRUE(t.key('W'));
     EXPECT_EQ(rowSaw, 1);
     EXPECT_EQ(keys.seen.size(), 11u);

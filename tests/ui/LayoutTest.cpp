@@ -17,7 +17,9 @@ public:
     std::string className() const override { return "Box"; }
     std::string moduleName() const override { return "tests"; }
     std::string fullName() const override { return "tests.Box"; }
-    std::vector<ui::PropertyDescriptor> properties() const override { return ui::Widget::propertyList(); }
+    std::vector<ui::PropertyDescriptor> properties() const override {
+        return ui::Widget::propertyList();
+    }
 };
 
 const ui::WidgetRegistration boxRegistration(std::make_unique<BoxMetadata>());
@@ -58,7 +60,8 @@ HorizontalLayout {
 }
 
 TEST(Layout, ResizingTheWindowLaysOutAgain) {
-    TestWindow t(R"(VerticalLayout { Box { id: w; layoutWidth: fill; layoutHeight: 10 } })", 300, 200);
+    TestWindow t(R"(VerticalLayout { Box { id: w; layoutWidth: fill; layoutHeight: 10 } })", 300,
+                 200);
     EXPECT_EQ(t.get<ui::Widget>("w")->pos().width(), 300);
     t.window->onResize(640, 480);
     t.window->redraw();
@@ -68,7 +71,8 @@ TEST(Layout, ResizingTheWindowLaysOutAgain) {
 }
 
 TEST(Layout, TextChangesResizeTheWidget) {
-    TestWindow t(R"(HorizontalLayout { TextWidget { id: t; text: "t=1" } TextWidget { id: after; text: "x" } })");
+    TestWindow t(
+        R"(HorizontalLayout { TextWidget { id: t; text: "t=1" } TextWidget { id: after; text: "x" } })");
     auto text = t.get<ui::TextWidget>("t");
     const int before = text->pos().width();
     text->setText("t=123456789");
@@ -79,7 +83,8 @@ TEST(Layout, TextChangesResizeTheWidget) {
 
 TEST(Layout, ImageWidgetMeasuresItsDrawablePlusPaddingAndLimits) {
     auto image = std::make_shared<ui::ImageWidget>();
-    image->setDrawable(std::make_shared<ui::ImageDrawable>(std::make_shared<ui::ColorDrawBuf>(854, 480)));
+    image->setDrawable(
+        std::make_shared<ui::ImageDrawable>(std::make_shared<ui::ColorDrawBuf>(854, 480)));
     for (const int offered : {10, 854, 5000}) {
         image->measure(offered, offered);
         EXPECT_EQ(image->measuredWidth(), 854);

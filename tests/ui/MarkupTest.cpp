@@ -6,9 +6,9 @@
 #include "ui/EditLine.h"
 #include "ui/HorizontalLayout.h"
 #include "ui/ImageWidget.h"
+#include "ui/MarkupValue.h"
 #include "ui/TextWidget.h"
 #include "ui/VerticalLayout.h"
-#include "ui/MarkupValue.h"
 #include "ui/WidgetRegistry.h"
 #include "ui/parseMarkup.h"
 
@@ -38,7 +38,8 @@ VerticalLayout {
     ASSERT_EQ(root->childCount(), 2);
     ASSERT_EQ(root->child(0).childCount(), 6);
     EXPECT_EQ(root->childById<ui::Button>("btnRender")->text(), "Render");
-    EXPECT_EQ(root->childById<ui::ComboBox>("world")->items(), (std::vector<std::string>{"Earth", "Ball"}));
+    EXPECT_EQ(root->childById<ui::ComboBox>("world")->items(),
+              (std::vector<std::string>{"Earth", "Ball"}));
     EXPECT_EQ(root->childById<ui::EditLine>("heading")->layoutWidth(), 50);
     EXPECT_FALSE(root->childById<ui::CheckBox>("dyndt")->checked());
     EXPECT_EQ(root->childById<ui::TextWidget>("out")->text(), "");
@@ -77,7 +78,8 @@ TEST_P(MarkupErrors, ReportLineAndColumn) {
         EXPECT_EQ(e.line(), c.line) << e.what();
         EXPECT_EQ(e.column(), c.column) << e.what();
         EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-        const std::string place = "window.ml:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+        const std::string place =
+            "window.ml:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
         EXPECT_EQ(std::string(e.what()).rfind(place, 0), 0u) << e.what();
     }
 }
@@ -86,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MarkupErrors,
     testing::Values(
         ErrorCase{"Empty", "  // nothing\n", 2, 1, "no widget"},
-        ErrorCase{"UnknownClass", "VerticalLayout {\n  Gadget { }\n}", 2, 3, "unknown widget class \"Gadget\""},
-        ErrorCase{"UnknownProperty", "Button {\n  id: b; colour: #ffffff }", 2, 10, "no property \"colour\""},
+        ErrorCase{"UnknownClass", "VerticalLayout {\n  Gadget { }\n}", 2, 3,
+                  "unknown widget class \"Gadget\""},
+        ErrorCase{"UnknownProperty", "Button {\n  id: b; colour: #ffffff }", 2, 10,
+                  "no property \"colour\""},
         ErrorCase{"WrongValueKind", "Button { checked: 3 }", 1, 19, "true or false"},
         ErrorCase{"BadUnit", "VerticalLayout { padding: 10em }", 1, 27, "unit"},
         ErrorCase{"BadColour", "VerticalLayout { backgroundColor: #12345 }", 1, 35, "colour"},
@@ -123,7 +127,9 @@ public:
     std::string className() const override { return "Gauge"; }
     std::string moduleName() const override { return "tests"; }
     std::string fullName() const override { return "tests.Gauge"; }
-    std::vector<ui::PropertyDescriptor> properties() const override { return ui::ImageWidget::propertyList(); }
+    std::vector<ui::PropertyDescriptor> properties() const override {
+        return ui::ImageWidget::propertyList();
+    }
 };
 
 const ui::WidgetRegistration gaugeRegistration(std::make_unique<GaugeMetadata>());
@@ -140,8 +146,8 @@ TEST(WidgetRegistry, RegisteredClassesAreCreatedByName) {
 }
 
 TEST(WidgetRegistry, ToolkitClassesAreThereWithTheirMetadata) {
-    for (const char* name : {"VerticalLayout", "HorizontalLayout", "Button", "ComboBox", "TextWidget", "EditLine",
-                             "CheckBox", "ImageWidget"}) {
+    for (const char* name : {"VerticalLayout", "HorizontalLayout", "Button", "ComboBox",
+                             "TextWidget", "EditLine", "CheckBox", "ImageWidget"}) {
         const ui::WidgetMetadata* meta = ui::WidgetRegistry::instance().find(name);
         ASSERT_NE(meta, nullptr) << name;
         EXPECT_EQ(meta->className(), name);
@@ -152,12 +158,31 @@ TEST(WidgetRegistry, ToolkitClassesAreThereWithTheirMetadata) {
         for (const auto& p : meta->properties()) {
             ui::MarkupValue v;
             switch (p.type) {
-                case ui::PropertyType::text: v.kind = ui::MarkupValue::Kind::string; v.text = "x"; break;
-                case ui::PropertyType::flag: v.kind = ui::MarkupValue::Kind::identifier; v.text = "false"; break;
-                case ui::PropertyType::integer: v.kind = ui::MarkupValue::Kind::number; v.number = 5; break;
-                case ui::PropertyType::color: v.kind = ui::MarkupValue::Kind::color; v.text = "102030"; break;
-                case ui::PropertyType::dimension: v.kind = ui::MarkupValue::Kind::dimension; v.number = 2; v.text = "pt"; break;
-                case ui::PropertyType::textList: v.kind = ui::MarkupValue::Kind::list; v.items.resize(1); break;
+                case ui::PropertyType::text:
+                    v.kind = ui::MarkupValue::Kind::string;
+                    v.text = "x";
+                    break;
+                case ui::PropertyType::flag:
+                    v.kind = ui::MarkupValue::Kind::identifier;
+                    v.text = "false";
+                    break;
+                case ui::PropertyType::integer:
+                    v.kind = ui::MarkupValue::Kind::number;
+                    v.number = 5;
+                    break;
+                case ui::PropertyType::color:
+                    v.kind = ui::MarkupValue::Kind::color;
+                    v.text = "102030";
+                    break;
+                case ui::PropertyType::dimension:
+                    v.kind = ui::MarkupValue::Kind::dimension;
+                    v.number = 2;
+                    v.text = "pt";
+                    break;
+                case ui::PropertyType::textList:
+                    v.kind = ui::MarkupValue::Kind::list;
+                    v.items.resize(1);
+                    break;
             }
             EXPECT_TRUE(widget->setProperty(p.name, v)) << name << "." << p.name;
         }
@@ -167,13 +192,13 @@ TEST(WidgetRegistry, ToolkitClassesAreThereWithTheirMetadata) {
 TEST(WidgetRegistry, ImageWidgetDeclaresItsTwentyTwoProperties) {
     using T = ui::PropertyType;
     const std::vector<ui::PropertyDescriptor> expected = {
-        {T::text, "drawableId"},   {T::flag, "trackHover"},       {T::text, "id"},
-        {T::text, "styleId"},      {T::text, "backgroundImageId"}, {T::text, "fontFace"},
-        {T::flag, "fontItalic"},   {T::integer, "fontSize"},      {T::integer, "minWidth"},
-        {T::integer, "maxWidth"},  {T::integer, "minHeight"},     {T::integer, "maxHeight"},
-        {T::integer, "layoutWidth"}, {T::integer, "layoutHeight"}, {T::integer, "layoutWeight"},
-        {T::flag, "enabled"},      {T::flag, "clickable"},        {T::flag, "checkable"},
-        {T::flag, "checked"},      {T::flag, "focusable"},        {T::flag, "focusGroup"},
+        {T::text, "drawableId"},       {T::flag, "trackHover"},        {T::text, "id"},
+        {T::text, "styleId"},          {T::text, "backgroundImageId"}, {T::text, "fontFace"},
+        {T::flag, "fontItalic"},       {T::integer, "fontSize"},       {T::integer, "minWidth"},
+        {T::integer, "maxWidth"},      {T::integer, "minHeight"},      {T::integer, "maxHeight"},
+        {T::integer, "layoutWidth"},   {T::integer, "layoutHeight"},   {T::integer, "layoutWeight"},
+        {T::flag, "enabled"},          {T::flag, "clickable"},         {T::flag, "checkable"},
+        {T::flag, "checked"},          {T::flag, "focusable"},         {T::flag, "focusGroup"},
         {T::flag, "focusGroupFocused"}};
     EXPECT_EQ(ui::WidgetRegistry::instance().find("ImageWidget")->properties(), expected);
 }

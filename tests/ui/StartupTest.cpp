@@ -50,10 +50,12 @@ RunResult run(const std::vector<std::string>& args, const std::map<std::string, 
     EXPECT_EQ(spawned, 0);
     char chunk[4096];
     ssize_t n;
-    while ((n = read(pipeFds[0], chunk, sizeof chunk)) > 0) result.errorText.append(chunk, static_cast<std::size_t>(n));
+    while ((n = read(pipeFds[0], chunk, sizeof chunk)) > 0)
+        result.errorText.append(chunk, static_cast<std::size_t>(n));
     close(pipeFds[0]);
     int wstatus = 0;
-    if (spawned == 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+    if (spawned == 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
+        result.status = WEXITSTATUS(wstatus);
     return result;
 }
 
@@ -89,12 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"MessageLoopEndsOnQuit", "quit", {}, 0, ""},
         StartupCase{"ResultOfTheApplicationIsTheStatus", "status", {}, 7, ""},
         StartupCase{"EscapingExceptionIsReported", "throw", {}, 1, "deliberate failure"},
-        StartupCase{"MissingSdl2", "quit", {{"UI_TEST_FAIL_DLOPEN", "SDL2"}}, 1, "Cannot load SDL2 library"},
-        StartupCase{"MissingFreeType", "quit", {{"UI_TEST_FAIL_DLOPEN", "freetype"}}, 1, "FreeType"},
-        StartupCase{"SdlCannotInitialise", "quit", {{"SDL_VIDEODRIVER", "nosuchdriver"}}, 2, "Cannot init SDL2"},
-        StartupCase{"FontFoldersServeWithoutFontconfig", "quit", {{"UI_TEST_FAIL_DLOPEN", "fontconfig"}}, 0, ""},
-        StartupCase{"NoFontsAnywhere", "quit",
-                    {{"UI_TEST_FAIL_DLOPEN", "fontconfig"}, {"UI_TEST_HIDE_FONT_FOLDERS", "1"}}, 3,
+        StartupCase{"MissingSdl2",
+                    "quit",
+                    {{"UI_TEST_FAIL_DLOPEN", "SDL2"}},
+                    1,
+                    "Cannot load SDL2 library"},
+        StartupCase{
+            "MissingFreeType", "quit", {{"UI_TEST_FAIL_DLOPEN", "freetype"}}, 1, "FreeType"},
+        StartupCase{"SdlCannotInitialise",
+                    "quit",
+                    {{"SDL_VIDEODRIVER", "nosuchdriver"}},
+                    2,
+                    "Cannot init SDL2"},
+        StartupCase{"FontFoldersServeWithoutFontconfig",
+                    "quit",
+                    {{"UI_TEST_FAIL_DLOPEN", "fontconfig"}},
+                    0,
+                    ""},
+        StartupCase{"NoFontsAnywhere",
+                    "quit",
+                    {{"UI_TEST_FAIL_DLOPEN", "fontconfig"}, {"UI_TEST_HIDE_FONT_FOLDERS", "1"}},
+                    3,
                     "No fonts registered"}),
     [](const testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
 
@@ -106,7 +123,8 @@ TEST(Startup, ProgramLinksNoneOfTheRuntimeLoadedLibraries) {
     while (fgets(line, sizeof line, p)) out += line;
     ASSERT_EQ(pclose(p), 0);
     ASSERT_NE(out.find("NEEDED"), std::string::npos);
-    for (const char* lib : {"SDL2", "freetype", "fontconfig"}) EXPECT_EQ(out.find(lib), std::string::npos) << lib;
+    for (const char* lib : {"SDL2", "freetype", "fontconfig"})
+        EXPECT_EQ(out.find(lib), std::string::npos) << lib;
 }
 
 }  // namespace

@@ -60,8 +60,15 @@ TEST(WidgetSignals, ConnectingReplacesTheEarlierHandler) {
     auto button = t.get<ui::Button>("b");
     int first = 0, second = 0;
     EXPECT_FALSE(button->click(*button)) << "no handler: not handled";
-    button->click.connect([&](ui::Widget&) { ++first; return true; });
-    button->click.connect([&](ui::Widget& w) { EXPECT_EQ(&w, button.get()); ++second; return false; });
+    button->click.connect([&](ui::Widget&) {
+        ++first;
+        return true;
+    });
+    button->click.connect([&](ui::Widget& w) {
+        EXPECT_EQ(&w, button.get());
+        ++second;
+        return false;
+    });
     t.window->redraw();
     t.clickCentre(*button);
     EXPECT_EQ(first, 0);
@@ -72,11 +79,16 @@ TEST(WidgetSignals, ButtonClicksOnlyWhenReleasedOverIt) {
     TestWindow t(R"(VerticalLayout { Button { id: b; text: "Go" } TextWidget { text: "below" } })");
     auto button = t.get<ui::Button>("b");
     int clicks = 0;
-    button->click.connect([&](ui::Widget&) { ++clicks; return true; });
+    button->click.connect([&](ui::Widget&) {
+        ++clicks;
+        return true;
+    });
     const ui::Rect r = button->pos();
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonDown, ui::MouseButton::left, r.left + 2, r.top + 2});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonDown, ui::MouseButton::left, r.left + 2, r.top + 2});
     EXPECT_TRUE(button->pressed());
-    t.window->dispatchMouseEvent({ui::MouseAction::buttonUp, ui::MouseButton::left, r.right + 200, r.bottom + 100});
+    t.window->dispatchMouseEvent(
+        {ui::MouseAction::buttonUp, ui::MouseButton::left, r.right + 200, r.bottom + 100});
     EXPECT_EQ(clicks, 0) << "released elsewhere";
     EXPECT_FALSE(button->pressed());
     t.clickCentre(*button);
@@ -94,7 +106,10 @@ TEST(WidgetSignals, CheckBoxTogglesOnClickAndSpace) {
     TestWindow t(R"(VerticalLayout { CheckBox { id: c; text: "Walls" } })");
     auto box = t.get<ui::CheckBox>("c");
     std::vector<bool> changes;
-    box->checkChange.connect([&](ui::Widget&, bool on) { changes.push_back(on); return true; });
+    box->checkChange.connect([&](ui::Widget&, bool on) {
+        changes.push_back(on);
+        return true;
+    });
     EXPECT_FALSE(box->checked());
     t.clickCentre(*box);
     EXPECT_TRUE(box->checked());

@@ -7,7 +7,8 @@
 namespace {
 
 TEST(Window, ClosingFromTheRootsOwnHandlerKeepsTheTreeForLookups) {
-    auto window = ui::Platform::instance().createWindow("closing", nullptr, ui::WindowFlag::resizable, 200, 100);
+    auto window = ui::Platform::instance().createWindow("closing", nullptr,
+                                                        ui::WindowFlag::resizable, 200, 100);
     std::weak_ptr<ui::Widget> tree;
     {
         auto root = ui::parseMarkup("VerticalLayout { Button { id: b; text: \"x\" } }");

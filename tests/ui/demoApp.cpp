@@ -40,7 +40,8 @@ void printRect(const char* name, const ui::Widget& w) {
 
 int UIAppMain(const std::vector<std::string>&) {
     ui::setLogLevel(ui::LogLevel::error);
-    auto window = ui::Platform::instance().createWindow("Toolkit demo", nullptr, ui::WindowFlag::resizable, 640, 400);
+    auto window = ui::Platform::instance().createWindow("Toolkit demo", nullptr,
+                                                        ui::WindowFlag::resizable, 640, 400);
     auto root = ui::parseMarkup(demoMarkup);
     window->setMainWidget(root);
 
@@ -48,8 +49,10 @@ int UIAppMain(const std::vector<std::string>&) {
     auto picture = std::make_shared<ui::ColorDrawBuf>(600, 240);
     for (int y = 0; y < picture->height(); ++y)
         for (int x = 0; x < picture->width(); ++x)
-            picture->scanLine(y)[x] = static_cast<std::uint32_t>((x * 255 / 599) << 16 | (y * 255 / 239) << 8 | 0x60);
-    root->childById<ui::ImageWidget>("pic")->setDrawable(std::make_shared<ui::ImageDrawable>(picture));
+            picture->scanLine(y)[x] =
+                static_cast<std::uint32_t>((x * 255 / 599) << 16 | (y * 255 / 239) << 8 | 0x60);
+    root->childById<ui::ImageWidget>("pic")->setDrawable(
+        std::make_shared<ui::ImageDrawable>(picture));
     root->childById<ui::EditLine>("heading")->setFocus();
 
     root->keyEvent.connect([window](ui::Widget&, const ui::KeyEvent& e) {

@@ -26,7 +26,8 @@ struct TestWindow {
         return root->childById<T>(id);
     }
 
-    bool key(std::uint32_t code, std::uint32_t flags = 0, ui::KeyAction action = ui::KeyAction::keyDown) {
+    bool key(std::uint32_t code, std::uint32_t flags = 0,
+             ui::KeyAction action = ui::KeyAction::keyDown) {
         ui::KeyEvent e;
         e.action = action;
         e.keyCode = code;
