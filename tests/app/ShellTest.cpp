@@ -288,6 +288,25 @@ TEST_F(Shell, WalkingFollowsTheGeodesicAndShowsThreeDigits) {
     }
 }
 
+// With R 1234 the course of a walk due north comes out of its cosine only after that cosine
+// is brought back from just past 1; each press must move the viewer on along the meridian.
+TEST_F(Shell, WalkingDueNorthMovesTheViewerAtEveryScale) {
+    renderWith(*state->radiusEdit, "1234");
+    renderWith(*state->headingEdit, "0");
+    for (int press = 1; press <= 3; ++press) {
+        const UV from{state->params->u, state->params->v};
+        markTimeText();
+        EXPECT_TRUE(this->press('W'));
+        EXPECT_EQ(state->params->u, from.u) << press;
+        // 50 length units along the meridian of a sphere of R 1234, and up to one more step.
+        EXPECT_GE(state->params->v - from.v, 50.0 / 1234.0) << press;
+        EXPECT_LE(state->params->v - from.v, 51.0 / 1234.0 + 1e-12) << press;
+        EXPECT_EQ(state->params->heading, 0.0) << press;
+        EXPECT_EQ(state->headingEdit->text(), "0") << press;
+        expectRendered();
+    }
+}
+
 TEST_F(Shell, SurfaceViewKeysTurnAndZoomOnlyTheSurfaceView) {
     const struct {
         std::uint32_t key;
