@@ -16,10 +16,9 @@ bool walkCanEndAt(const geometry::Renderer& renderer, geometry::UV from, geometr
     const geometry::Point3 start = renderer.embedding(from);
     const geometry::Point3 end = renderer.embedding(to);
     const double chord = length(end.x - start.x, end.y - start.y, end.z - start.z);
-    // Slack for what the walk and this test round: the walk's speed drifts by far less than a
-    // millionth, and the two points, up to some R * (1 + v * v) from the origin, carry
-    // rounding far below 1e-10 of that. Ordinary walks come no closer to the limit than that
-    // at any R; a walk that the integration blew up lands much farther off.
+    // Slack for rounding: over a walk the speed drifts by far less than a millionth, and the
+    // points, up to R * (1 + v * v) from the origin, carry errors of some 1e-14 of that
+    // distance. A walk that the integration blew up usually lands far beyond the limit.
     const double slack = (distance + step) * 1e-6 + length(start.x, start.y, start.z) * 1e-10;
     // A chord that is not a number fails the comparison.
     return chord <= distance + step + slack;
