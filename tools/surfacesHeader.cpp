@@ -131,6 +131,11 @@ std::string geodesicStepFunction(const GeodesicTexts& texts) {
 // The velocity's component along the unit vector of increasing v, divided by its length,
 // gives the angle from that direction; du < 0 puts it into the second half turn. 2 pi is
 // taken at extended precision and the difference rounded to double once.
+//
+// For a velocity along v the quotient is 1 or -1 only up to rounding: with many scales R it
+// rounds just past them (1.0000000000000002 for R = 1234 at the Ball's equator), which has no
+// arc cosine. It is therefore clamped to [-1, 1] first, so that such a velocity comes back as
+// 0 or pi; a NaN quotient fails both tests and stays NaN.
 std::string courseAngleFunction(const GeodesicTexts& texts) {
     const std::string e = "1 / " + texts.sqrt_g_vv;
     const std::string p = texts.g_vv + " * e * dv + " + texts.g_uv + " * e * du";
@@ -141,8 +146,11 @@ std::string courseAngleFunction(const GeodesicTexts& texts) {
            "    {\n" +
            scaleLocal(used) + trigonometricLocals(used) + indent + "const double e = " + e + ";\n" +
            indent + "const double p = " + p + ";\n" + indent +
-           "double a = acos(p / norm(u, v, du, dv));\n" + indent + "if (du < 0)\n" + indent +
-           "    a = static_cast<double>(2 * piL - a);\n" + indent + "return a;\n" + "    }\n";
+           "double cosine = p / norm(u, v, du, dv);\n" + indent + "if (cosine > 1)\n" + indent +
+           "    cosine = 1;\n" + indent + "else if (cosine < -1)\n" + indent +
+           "    cosine = -1;\n" + indent + "double a = acos(cosine);\n" + indent + "if (du < 0)\n" +
+           indent + "    a = static_cast<double>(2 * piL - a);\n" + indent + "return a;\n" +
+           "    }\n";
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct ColumnContext;
 
 // The renderer of one world type. The world type supplies name, distance, Geometry (its
 // Surface), color, blackTailFill, the surface-view grid and the colour of traced points.
-// The large operations are defined out of class in their own headers (surfaceView.h, walk.h,
-// drawFloorRay.h, traceColumn.h); include "geometry/renderers.h" to get all of them.
+// The large operations, and those that need the generated formulas, are defined out of class
+// in their own headers (surfaceView.h, walk.h, drawFloorRay.h, traceColumn.h, embedding.h);
+// include "geometry/renderers.h" to get all of them.
 template <class World>
 class Render : public Renderer {
 public:
@@ -36,6 +37,7 @@ public:
     std::string name() const override;
     void setDistance() override;
     void ensureCorrectPos(Params& params) override;
+    Point3 embedding(UV pos) const override;
 
     // Afterwards images holds count pictures of width x height. Entries that exist and have
     // that size are kept as they are (their pixels are reused between traces); missing ones,

@@ -28,6 +28,9 @@ public:
     virtual void setDistance() = 0;
     // Moves the viewer onto the valid part of the world where it lies outside.
     virtual void ensureCorrectPos(Params& params) = 0;
+    // Where the surface point pos lies in space, in length units: the same embedding the
+    // surface view draws.
+    virtual Point3 embedding(UV pos) const = 0;
 };
 
 }  // namespace geometry

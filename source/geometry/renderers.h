@@ -5,6 +5,7 @@
 
 #include "geometry/Render.h"
 #include "geometry/drawFloorRay.h"
+#include "geometry/embedding.h"
 #include "geometry/surfaceView.h"
 #include "geometry/traceColumn.h"
 #include "geometry/walk.h"

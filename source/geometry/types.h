@@ -15,6 +15,11 @@ struct UV {
     double u = NaN, v = NaN;
 };
 
+// A point in the space the surfaces are embedded in, in length units (R included).
+struct Point3 {
+    double x = NaN, y = NaN, z = NaN;
+};
+
 // Geodesic state (u, du/ds, v, dv/ds) or its derivative (du/ds, u'', dv/ds, v'').
 template <class T, int N>
 struct VecN {

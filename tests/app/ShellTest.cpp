@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,25 @@ TEST_F(Shell, WalkingFollowsTheGeodesicAndShowsThreeDigits) {
     }
 }
 
+// With R 1234 the course of a walk due north comes out of its cosine only after that cosine
+// is brought back from just past 1; each press must move the viewer on along the meridian.
+TEST_F(Shell, WalkingDueNorthMovesTheViewerAtEveryScale) {
+    renderWith(*state->radiusEdit, "1234");
+    renderWith(*state->headingEdit, "0");
+    for (int press = 1; press <= 3; ++press) {
+        const UV from{state->params->u, state->params->v};
+        markTimeText();
+        EXPECT_TRUE(this->press('W'));
+        EXPECT_EQ(state->params->u, from.u) << press;
+        // 50 length units along the meridian of a sphere of R 1234, and up to one more step.
+        EXPECT_GE(state->params->v - from.v, 50.0 / 1234.0) << press;
+        EXPECT_LE(state->params->v - from.v, 51.0 / 1234.0 + 1e-12) << press;
+        EXPECT_EQ(state->params->heading, 0.0) << press;
+        EXPECT_EQ(state->headingEdit->text(), "0") << press;
+        expectRendered();
+    }
+}
+
 TEST_F(Shell, SurfaceViewKeysTurnAndZoomOnlyTheSurfaceView) {
     const struct {
         std::uint32_t key;
@@ -436,6 +456,57 @@ TEST_F(Shell, AWalkThatEndsAtNoNumberLeavesTheViewerWhereItWas) {
     EXPECT_TRUE(press('W'));
     EXPECT_NE(state->params->u, 4.7);
     EXPECT_TRUE(std::isfinite(state->params->heading));
+}
+
+// Passing a pole very closely blows the walk's integration up: on Earth at R 1000 the 30th
+// walk from the start at heading 0.01 ends at u = -1.3e93, at R 100 the third at heading 0.1
+// does the like. Such a walk is refused; the viewer stays just short of the pole, where
+// turning away and walking on still works.
+TEST_F(Shell, AWalkThatBlowsUpPastAPoleLeavesTheViewerNearIt) {
+    const struct {
+        std::string radius, heading;
+        int presses;
+    } cases[] = {{"1000", "0.01", 30}, {"100", "0.1", 3}};
+    for (const auto& c : cases) {
+        state->params->u = 4.7;
+        state->params->v = 0.1;
+        renderWith(*state->radiusEdit, c.radius);
+        renderWith(*state->headingEdit, c.heading);
+        for (int press = 1; press <= c.presses; ++press) {
+            const geometry::Params before = *state->params;
+            const std::string text = state->headingEdit->text();
+            markTimeText();
+            EXPECT_TRUE(this->press('W'));
+            expectRendered();
+            const geometry::Params& now = *state->params;
+            if (press < c.presses) {
+                EXPECT_GT(now.v, before.v) << c.radius << " press " << press;
+                continue;
+            }
+            // The last walk is refused as a whole.
+            EXPECT_EQ(now.u, before.u) << c.radius;
+            EXPECT_EQ(now.v, before.v) << c.radius;
+            EXPECT_EQ(now.heading, before.heading) << c.radius;
+            EXPECT_EQ(state->headingEdit->text(), text) << c.radius;
+        }
+        EXPECT_NEAR(state->params->u, 4.7, 0.05) << c.radius;
+        EXPECT_GT(state->params->v, 1.1) << c.radius;
+        EXPECT_LT(state->params->v, std::numbers::pi / 2) << c.radius;
+
+        // A turns as ever, and the next walk passes the pole farther off and is taken.
+        const double heading = state->params->heading;
+        const UV from{state->params->u, state->params->v};
+        EXPECT_TRUE(press('A'));
+        EXPECT_EQ(state->params->heading, platform::toDouble(platform::formatG(heading - 10.0)));
+        markTimeText();
+        EXPECT_TRUE(press('W'));
+        expectRendered();
+        EXPECT_NE(state->params->v, from.v) << c.radius;
+        EXPECT_NE(state->params->u, from.u) << c.radius;
+        EXPECT_LT(std::fabs(state->params->u), 10.0) << c.radius;
+        EXPECT_LT(std::fabs(state->params->v), std::numbers::pi / 2) << c.radius;
+        EXPECT_EQ(state->params->heading, platform::toDouble(state->headingEdit->text()));
+    }
 }
 
 TEST_F(Shell, WalkingIntoTheBlackHoleKeepsAValidPosition) {

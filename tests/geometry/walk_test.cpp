@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "worldsTable.h"
 
@@ -71,6 +72,39 @@ TEST_F(Walk, FollowsAMeridianNorth) {
     EXPECT_NEAR(end.u, 4.7, 1e-12);
     EXPECT_NEAR(end.v, 0.2, 1e-9);
     EXPECT_TRUE(heading < 1e-6 || heading > 360 - 1e-6) << heading;
+}
+
+// A walk along v must come back with the heading it left with. For a velocity along v the
+// cosine of the course is 1 or -1 only up to rounding and, for about a seventh to a third of
+// the whole scales, rounds past them. Each scale below did so, unclamped, within ten walks
+// from the shell's start on some world: 100 and 1000 on Fat ball, Black hole and Wormhole,
+// 1234 on every world, 2003 and 16620 (the two smallest such scales) already on the first
+// walk at both headings on every world, and the top of the accepted range. The walks cover
+// half an R at most, well away from the poles and the black hole's throat.
+TEST_F(Walk, AlongVTheHeadingStaysZeroOrHalfATurnForEveryScale) {
+    for (const double r : {100.0, 1000.0, 1234.0, 2003.0, 16620.0, 999999.0, 1000000.0}) {
+        globalR = r;
+        const int walks = r < 1000 ? 1 : 10;
+        for (const auto& world : allWorlds()) {
+            for (const double start : {0.0, 180.0}) {
+                UV at{4.7, world.name == "Black hole" ? 4.0 : 0.1};
+                double heading = start;
+                for (int n = 1; n <= walks; ++n) {
+                    const UV end = world.renderer->walk(at, heading, 1, 50);
+                    const std::string what = world.name + " R " + std::to_string(r) + " heading " +
+                                             std::to_string(start) + " walk " + std::to_string(n);
+                    ASSERT_FALSE(std::isnan(heading)) << what;
+                    // 0 may come back as a hair below 360. A cosine one bit off 1 is an
+                    // angle of 2e-8 radians, about 1.2e-6 degrees.
+                    EXPECT_NEAR(std::remainder(heading - start, 360.0), 0.0, 1e-5) << what;
+                    EXPECT_NEAR(end.u, at.u, 1e-6) << what;
+                    EXPECT_NE(end.v, at.v) << what;
+                    EXPECT_EQ(end.v > at.v, start == 0.0) << what;
+                    at = end;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Walk, EarthAndBallWalkAlike) {

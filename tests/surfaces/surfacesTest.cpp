@@ -151,6 +151,14 @@ TYPED_TEST(EverySurfaceTest, InfiniteVelocityGivesNaNAccelerations) {
     EXPECT_TRUE(std::isnan(state.data[3]));
 }
 
+TYPED_TEST(EverySurfaceTest, CourseOfANaNVelocityIsNaN) {
+    using S = typename TypeParam::Surface;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(S::courseAngle(0.3, TypeParam::v, nan, 0.001)));
+    EXPECT_TRUE(std::isnan(S::courseAngle(0.3, TypeParam::v, 0.0, nan)));
+    EXPECT_TRUE(std::isnan(S::courseAngle(0.3, nan, 0.0, 0.001)));
+}
+
 using SurfaceTest = ScaleFixture;
 
 TEST_F(SurfaceTest, BallEquatorStepKeepsToTheEquator) {
@@ -221,11 +229,14 @@ TEST_F(SurfaceTest, TorusGuardIsOff) {
     EXPECT_NE(state.data[3], 0.0);
 }
 
-TEST_F(SurfaceTest, CourseAngleOfTheEquatorNorthIsZeroOrNaNByRounding) {
-    EXPECT_EQ(SphereSurface::courseAngle(0, 0, 0, 1 / geometry::globalR), 0.0);
-    // With R = 1234 the cosine rounds to 1.0000000000000002, which has no arc cosine.
-    geometry::globalR = 1234;
-    EXPECT_TRUE(std::isnan(SphereSurface::courseAngle(0, 0, 0, 1 / geometry::globalR)));
+// With R = 1234 the cosine of the course along v rounds to 1.0000000000000002 (and to its
+// negative against v), which has no arc cosine of its own.
+TEST_F(SurfaceTest, CourseAlongVIsZeroOrPiWhereTheCosineRoundsPastOne) {
+    for (const double r : {1000.0, 1234.0}) {
+        geometry::globalR = r;
+        EXPECT_EQ(SphereSurface::courseAngle(0, 0, 0, 1 / r), 0.0) << r;
+        EXPECT_EQ(SphereSurface::courseAngle(0, 0, 0, -1 / r), pi) << r;
+    }
 }
 
 TEST_F(SurfaceTest, NegativeZeroDuStaysInTheFirstHalfTurn) {
