@@ -7,10 +7,10 @@
 
 namespace ui {
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, std::string_view noDisplayAdvice) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    Toolkit toolkit;
+    Toolkit toolkit(noDisplayAdvice);
     if (toolkit.status() != ExitStatus::ok) return toolkit.status();
     try {
         return UIAppMain(args);

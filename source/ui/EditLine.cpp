@@ -120,6 +120,10 @@ void EditLine::measure(int parentWidth, int parentHeight) {
 }
 
 void EditLine::ensureCaretVisible() {
+    if (!focused()) {
+        scroll_ = 0;
+        return;
+    }
     auto f = font();
     const int width = contentRect().width();
     if (!f || width <= 0) return;
@@ -137,7 +141,9 @@ int EditLine::positionAt(int x) const {
     if (!f) return 0;
     std::vector<int> bytes, offsets;
     f->charPositions(text_, bytes, offsets);
-    const int target = x - contentRect().left + scroll_;
+    // The click aims at the text as it was drawn: gaining the focus with this click may have
+    // scrolled it since.
+    const int target = x - contentRect().left + shownScroll_;
     std::size_t best = 0;
     for (std::size_t i = 0; i < offsets.size(); ++i)
         if (std::abs(offsets[i] - target) < std::abs(offsets[best] - target)) best = i;
@@ -159,6 +165,7 @@ void EditLine::onDraw(ColorDrawBuf& buf) {
     if (!f) return;
     const Rect content = contentRect();
     ClipSaver clip(buf, content);
+    shownScroll_ = scroll_;
     const int x = content.left - scroll_;
     const int y = content.top + (content.height() - f->height()) / 2;
     const Color color = enabled() ? textColor() : t.disabledTextColor;
@@ -287,6 +294,13 @@ bool EditLine::onMouseEvent(const MouseEvent& event) {
         default:
             return false;
     }
+}
+
+void EditLine::onFocusChanged(bool focused) {
+    // Gaining the focus scrolls from the unscrolled text only as far as the caret needs.
+    scroll_ = 0;
+    if (focused) ensureCaretVisible();
+    Widget::onFocusChanged(focused);
 }
 
 bool EditLine::setProperty(const std::string& name, const MarkupValue& value) {

@@ -12,6 +12,8 @@ namespace ui {
 // while the field has the focus). It handles the caret keys Left, Right, Home and End (with
 // Shift to select), Backspace, Delete, Ctrl+A, and Ctrl+C, Ctrl+X, Ctrl+V with the system
 // clipboard. Positions are byte offsets of the UTF-8 text, always on character boundaries.
+// Without the focus the field shows its text from the first character, clipped at the right;
+// with the focus it scrolls as little as needed to keep the caret in view.
 class EditLine : public Widget {
 public:
     explicit EditLine(std::string id = {}, std::string text = {});
@@ -38,6 +40,7 @@ public:
     void onDraw(ColorDrawBuf& buf) override;
     bool onKeyEvent(const KeyEvent& event) override;
     bool onMouseEvent(const MouseEvent& event) override;
+    void onFocusChanged(bool focused) override;
     bool setProperty(const std::string& name, const MarkupValue& value) override;
     static std::vector<PropertyDescriptor> propertyList();
 
@@ -48,7 +51,8 @@ private:
     std::string text_;
     int caret_ = 0;
     int anchor_ = 0;
-    int scroll_ = 0;  // pixels of text scrolled out on the left
+    int scroll_ = 0;       // pixels of text scrolled out on the left; 0 without the focus
+    int shownScroll_ = 0;  // scroll_ at the last drawing: where a click lands in the text
 };
 
 }  // namespace ui

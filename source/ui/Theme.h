@@ -10,7 +10,10 @@ namespace ui {
 // The toolkit's defaults: colours, font and the sizes of the controls.
 struct Theme {
     std::string fontFace = "DejaVu Sans";  // preferred face; any registered face serves
-    int fontSize = 15;                     // pixels
+    // Pixels. Numbers are what fields hold most: at 13 pixels a digit of DejaVu Sans is 8
+    // pixels wide, so a field 50 pixels wide holds five of them and the caret, and one 70
+    // pixels wide seven.
+    int fontSize = 13;
     Color textColor = 0x202020;
     Color disabledTextColor = 0x909090;
     Color windowBackground = 0xF0F0F0;
@@ -32,7 +35,7 @@ struct Theme {
     Color listHighlightText = 0xFFFFFF;
 
     Rect buttonPadding{12, 5, 12, 5};
-    Rect fieldPadding{5, 4, 5, 4};
+    Rect fieldPadding{4, 4, 4, 4};  // 3 pixels between the 1-pixel frame and the text
     Rect textPadding{2, 4, 2, 4};
     Rect controlMargins{3, 3, 3, 3};
     int checkBoxSize = 15;

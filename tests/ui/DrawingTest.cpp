@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "support/editLineText.h"
 #include "testWindow.h"
 #include "ui/Button.h"
 #include "ui/EditLine.h"
@@ -93,6 +96,39 @@ TEST(Drawing, FocusedEditLineShowsCaretAndFrame) {
     EXPECT_GT(caretPixels(), 8);
     EXPECT_EQ(t.window->drawBuffer().pixel(e->pos().left, e->pos().top + 5) & 0xFFFFFF,
               theme.accent);
+}
+
+// A field too narrow for its text shows the start of it without the focus and the caret with
+// it; losing the focus shows the start again.
+TEST(Drawing, EditLineShowsItsFirstCharacterUnlessTheCaretNeedsTheRoom) {
+    TestWindow t(R"(VerticalLayout {
+        EditLine { id: narrow; text: "8.54e-07 degrees"; layoutWidth: 50 }
+        EditLine { id: other; text: "" } })");
+    auto narrow = t.get<ui::EditLine>("narrow");
+    const ui::Rect c = narrow->contentRect();
+    // The columns of the content that hold the caret: pure caret colour, which the text's
+    // anti-aliased ink never is, from top to bottom of the line.
+    auto caretColumns = [&] {
+        std::vector<int> columns;
+        for (int x = c.left; x < c.right; ++x) {
+            int n = 0;
+            for (int y = c.top; y < c.bottom; ++y)
+                n += (t.window->drawBuffer().pixel(x, y) & 0xFFFFFF) == ui::theme().caretColor;
+            if (n >= testsupport::fieldFont(*narrow)->height() - 1) columns.push_back(x);
+        }
+        return columns;
+    };
+    EXPECT_TRUE(testsupport::showsTextFromLeftEdge(t.window->drawBuffer(), *narrow));
+
+    narrow->setFocus();
+    t.window->redraw();
+    const std::vector<int> caret = caretColumns();
+    ASSERT_EQ(caret.size(), 1u) << "the caret at the text's end is in view";
+    EXPECT_GE(caret[0], c.right - 3);
+
+    t.get<ui::EditLine>("other")->setFocus();
+    t.window->redraw();
+    EXPECT_TRUE(testsupport::showsTextFromLeftEdge(t.window->drawBuffer(), *narrow));
 }
 
 TEST(Drawing, ImageWidgetShowsItsBufferAtTheContentCorner) {

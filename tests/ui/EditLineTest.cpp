@@ -184,4 +184,15 @@ TEST(EditLine, ClickPlacesTheCaretAndDragSelects) {
     EXPECT_EQ(edit->selectedText(), "0123456789");
 }
 
+// Gaining the focus scrolls a long text to its caret at the end; the click that gave the focus
+// still lands where the user saw the text, which started at the first character.
+TEST(EditLine, TheClickThatFocusesLandsInTheTextAsShown) {
+    TestWindow t(R"(VerticalLayout { EditLine { id: e; text: "0123456789"; layoutWidth: 50 } })");
+    auto edit = t.get<ui::EditLine>("e");
+    const ui::Rect c = edit->contentRect();
+    t.click(c.left + 1, (c.top + c.bottom) / 2);
+    EXPECT_TRUE(edit->focused());
+    EXPECT_EQ(edit->caretPosition(), 0);
+}
+
 }  // namespace

@@ -1,68 +1,22 @@
-// Runs the start-up test application with chosen libraries or fonts made unavailable and
-// checks its exit status and what it wrote on standard error.
+// Runs the start-up test application with chosen libraries, fonts or the display made
+// unavailable and checks its exit status and what it wrote on standard error.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "support/runProgram.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string errorText;
-};
-
-RunResult run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string key = entry.substr(0, entry.find('='));
-        if (!env.count(key)) envStrings.push_back(entry);
-    }
-    for (const auto& [key, value] : env) envStrings.push_back(key + "=" + value);
-    std::vector<char*> envp, argv;
-    for (auto& s : envStrings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings = args;
-    for (auto& s : argStrings) argv.push_back(s.data());
-    argv.push_back(nullptr);
-
-    int pipeFds[2];
-    EXPECT_EQ(pipe(pipeFds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t pid = 0;
-    RunResult result;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    EXPECT_EQ(spawned, 0);
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], chunk, sizeof chunk)) > 0)
-        result.errorText.append(chunk, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int wstatus = 0;
-    if (spawned == 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
-        result.status = WEXITSTATUS(wstatus);
-    return result;
-}
+using testsupport::EnvironmentChanges;
 
 struct StartupCase {
     const char* name;
     const char* mode;
-    std::map<std::string, std::string> env;
+    EnvironmentChanges env;
     int status;
     const char* errorText;  // must appear on standard error; empty: anything
 };
@@ -73,14 +27,17 @@ class Startup : public testing::TestWithParam<StartupCase> {};
 
 TEST_P(Startup, ExitStatusAndReport) {
     const StartupCase& c = GetParam();
-    std::map<std::string, std::string> env = {
+    EnvironmentChanges env = {
         {"SDL_VIDEODRIVER", "dummy"},
         {"LD_PRELOAD", UI_FAIL_LOAD_LIBRARY},
         // The sanitizer runtime must otherwise come first in the library list.
         {"ASAN_OPTIONS", "verify_asan_link_order=0"},
     };
     for (const auto& [k, v] : c.env) env[k] = v;
-    const RunResult r = run({UI_STARTUP_APP, c.mode}, env);
+    // Every case ends by itself at once; a start-up that runs on instead is a failure.
+    const auto r = testsupport::runProgram({UI_STARTUP_APP, c.mode}, env, std::chrono::seconds(20));
+    ASSERT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut) << r.errorText;
     EXPECT_EQ(r.status, c.status) << r.errorText;
     EXPECT_NE(r.errorText.find(c.errorText), std::string::npos) << r.errorText;
 }
@@ -103,6 +60,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"SDL_VIDEODRIVER", "nosuchdriver"}},
                     2,
                     "Cannot init SDL2"},
+        // SDL2 falls back to its offscreen driver when it finds no display; a program on it
+        // would run unseen for ever.
+        StartupCase{"NoDisplayIsSdlFailingToInitialise",
+                    "quit",
+                    {{"SDL_VIDEODRIVER", std::nullopt},
+                     {"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt}},
+                    2,
+                    "Cannot init SDL2: no display found"},
+        StartupCase{"DriverThatShowsNothingAskedForRuns",
+                    "quit",
+                    {{"SDL_VIDEODRIVER", "offscreen"},
+                     {"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt}},
+                    0,
+                    ""},
+        StartupCase{"DriverThatShowsNothingAskedForInAListRuns",
+                    "quit",
+                    {{"SDL_VIDEODRIVER", "x11,Offscreen"},
+                     {"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt}},
+                    0,
+                    ""},
         StartupCase{"FontFoldersServeWithoutFontconfig",
                     "quit",
                     {{"UI_TEST_FAIL_DLOPEN", "fontconfig"}},
