@@ -18,5 +18,5 @@ scripts/build.sh build-asan -DVELTRACE_SANITIZE=address,undefined -DVELTRACE_BUI
 (cd build-asan && ctest --output-on-failure -j "$jobs")
 
 echo "== Normal build"
-scripts/build.sh build
+scripts/build.sh build -DBUILD_TESTING=ON -DVELTRACE_BUILD_BENCH=ON
 (cd build && ctest --output-on-failure -j "$jobs")
