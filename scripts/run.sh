@@ -5,7 +5,7 @@
 #
 # Only the program is built (in build/, program build/source/app/veltrace), with the helper
 # that closes its window when there is no display. A build folder made here has the tests and
-# benchmarks turned off; scripts/test.sh turns them on.
+# benchmarks turned off; scripts/test.sh or `cmake --preset default` turns them on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
