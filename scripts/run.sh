@@ -2,16 +2,25 @@
 # Builds Veltrace and runs it. Without a display ($DISPLAY unset) the program runs on a
 # virtual X display (Xvfb) instead: it is started, captured once its first frame is up, and
 # closed again; the screenshot's path is printed.
+#
+# Only the program is built (in build/, program build/source/app/veltrace), with the helper
+# that closes its window when there is no display. A build folder made here has the tests and
+# benchmarks turned off; scripts/test.sh or `cmake --preset default` turns them on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/setup.sh
-scripts/build.sh build
-program=build/source/app/veltrace
-if [ ! -x "$program" ]; then
-  echo "The Veltrace application is not built yet." >&2
-  exit 1
+scripts/setup.sh run
+
+options=()
+if [ ! -f build/CMakeCache.txt ]; then
+  options=(-DBUILD_TESTING=OFF -DVELTRACE_BUILD_BENCH=OFF)
 fi
+targets=(veltrace)
+if [ -z "${DISPLAY:-}" ]; then targets+=(closeWindow); fi
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake -S . -B build "${options[@]}" >/dev/null
+cmake --build build --target "${targets[@]}"
+program=build/source/app/veltrace
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$program" "$@"
@@ -21,7 +30,7 @@ screenshot=$root/out/veltrace-run.png
 mkdir -p "$root/out"
 echo "No display (\$DISPLAY is not set): running Veltrace on a virtual X display (Xvfb)."
 status=0
-python3 scripts/veltraceWindow.py capture --virtual-display "$program" build/tests/app/closeWindow "$screenshot" || status=$?
+python3 scripts/veltraceWindow.py capture --virtual-display "$program" build/tools/closeWindow "$screenshot" || status=$?
 echo "Screenshot of the running program: $screenshot"
 echo "Veltrace ended with status $status."
 exit "$status"

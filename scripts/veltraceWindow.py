@@ -2,9 +2,9 @@
 """Drives Veltrace's window on an X display: starts the program, finds its window, captures
 it, reads pixels, sends keys and clicks, and closes it as a window manager would.
 
-Used by scripts/run.sh and scripts/screenshot.sh, and by the end-to-end test. Needs xdotool,
-xwininfo and ImageMagick's import and convert on PATH, and Xvfb for a virtual display;
-without one, the program runs on $DISPLAY.
+Used by scripts/run.sh, scripts/screenshot.sh, the install check of scripts/test.sh and the
+end-to-end test. Needs xdotool, xwininfo and ImageMagick's import and convert on PATH, and Xvfb
+for a virtual display; without one, the program runs on $DISPLAY.
 
 Command line:  veltraceWindow.py capture [--virtual-display] PROGRAM CLOSE-WINDOW-TOOL OUTPUT.png
 starts PROGRAM, waits for its first frame, writes OUTPUT.png, closes the window and exits

@@ -6,11 +6,13 @@
 
 namespace ui {
 
-#define UI_FONTCONFIG_FUNCTIONS(X)                                                 \
-    X(FcInitLoadConfigAndFonts)                                                    \
-    X(FcConfigDestroy) X(FcPatternCreate) X(FcPatternDestroy) X(FcPatternAddBool)  \
-        X(FcObjectSetCreate) X(FcObjectSetAdd) X(FcObjectSetDestroy) X(FcFontList) \
-            X(FcFontSetDestroy) X(FcPatternGetString) X(FcPatternGetInteger)
+// The formatter would stagger a list macro's lines ever further to the right.
+// clang-format off
+#define UI_FONTCONFIG_FUNCTIONS(X)                                                                 \
+    X(FcInitLoadConfigAndFonts) X(FcConfigDestroy) X(FcPatternCreate) X(FcPatternDestroy)          \
+    X(FcPatternAddBool) X(FcObjectSetCreate) X(FcObjectSetAdd) X(FcObjectSetDestroy)               \
+    X(FcFontList) X(FcFontSetDestroy) X(FcPatternGetString) X(FcPatternGetInteger)
+// clang-format on
 
 // fontconfig's functions, typed from its headers.
 struct FontconfigLibrary {

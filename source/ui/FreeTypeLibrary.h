@@ -7,10 +7,13 @@
 
 namespace ui {
 
-#define UI_FREETYPE_FUNCTIONS(X)                                                                  \
-    X(FT_Init_FreeType)                                                                           \
-    X(FT_Done_FreeType) X(FT_New_Face) X(FT_Done_Face) X(FT_Set_Pixel_Sizes) X(FT_Get_Char_Index) \
-        X(FT_Load_Glyph) X(FT_Render_Glyph) X(FT_Get_Kerning)
+// The formatter would stagger a list macro's lines ever further to the right.
+// clang-format off
+#define UI_FREETYPE_FUNCTIONS(X)                                                                   \
+    X(FT_Init_FreeType) X(FT_Done_FreeType) X(FT_New_Face) X(FT_Done_Face)                         \
+    X(FT_Set_Pixel_Sizes) X(FT_Get_Char_Index) X(FT_Load_Glyph) X(FT_Render_Glyph)                 \
+    X(FT_Get_Kerning)
+// clang-format on
 
 // FreeType's functions, typed from its headers, and the library instance of the process.
 struct FreeTypeLibrary {
