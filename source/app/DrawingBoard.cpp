@@ -48,14 +48,9 @@ void DrawingBoard::initWall() {
     // A map that does not decode leaves the world map empty; start-up refuses to go on then.
     const std::shared_ptr<const ui::ColorDrawBuf> map =
         ui::loadImage(std::span<const std::uint8_t>(mapPng, mapPngSize), "map.png");
-    geometry::worldMap = {};
-    if (map) {
-        geometry::worldMap.owner = map;
-        geometry::worldMap.pixels = map->scanLine(0);
-        geometry::worldMap.width = map->width();
-        geometry::worldMap.height = map->height();
-        geometry::worldMap.stride = map->width();
-    }
+    geometry::worldMap =
+        map ? geometry::WorldMap(map, map->scanLine(0), map->width(), map->height(), map->width())
+            : geometry::WorldMap();
 }
 
 }  // namespace app

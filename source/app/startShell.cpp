@@ -26,7 +26,7 @@ std::shared_ptr<ShellState> startShell() {
     // Parsing creates the drawing board, which makes the wall texture and decodes the map.
     std::shared_ptr<ui::Widget> root = ui::parseMarkup(windowMarkup, "", nullptr);
     state->window->setMainWidget(root);
-    if (!geometry::worldMap.pixels)
+    if (!geometry::worldMap.pixels())
         throw std::runtime_error("the embedded world map does not decode");
 
     state->headingEdit = root->childById<ui::EditLine>("heading");

@@ -66,7 +66,7 @@ std::uint32_t Donut::color(double u, double v) {
 
 std::uint32_t earthColor(double u, double v) {
     // Without a whole map there is nothing to sample: the sphere shows black.
-    if (!worldMap.pixels || worldMap.width < 720 || worldMap.height < 360) return 0;
+    if (!worldMap.pixels() || worldMap.width() < 720 || worldMap.height() < 360) return 0;
     const std::int32_t ix = wrapTurns(angleUnits(u, 360), 720);
     std::int32_t iy = angleUnits(v, 360);
     // Whole turns of 360 half-degrees off: values of 360 or more end in 0 .. 359, values

@@ -7,13 +7,31 @@
 
 namespace geometry {
 
-// A borrowed picture of 0x00RRGGBB words; owner keeps the buffer that pixels points into alive.
-struct WorldMap {
+// A borrowed picture of 0x00RRGGBB words; owner keeps the buffer that pixels points into alive,
+// and nothing changes the pixels while the picture is in use.
+//
+// Whether the picture holds the wall marker is found once, when it is made, and travels with
+// it: a map without one lets Earth's wall test answer without a lookup. Its fields are
+// therefore fixed at construction, so that the answer can never be out of date.
+class WorldMap {
+public:
+    WorldMap() = default;
+    WorldMap(std::shared_ptr<const void> owner, const std::uint32_t* pixels, std::int32_t width,
+             std::int32_t height, std::ptrdiff_t stride);
+
+    const std::uint32_t* pixels() const { return firstRow; }
+    std::int32_t width() const { return columns; }
+    std::int32_t height() const { return rows; }
+    const std::uint32_t* row(std::int32_t y) const { return firstRow + y * stride; }
+    // Some pixel of the picture's width x height is the wall marker.
+    bool holdsWallMarker() const { return wallMarkerFound; }
+
+private:
     std::shared_ptr<const void> owner;
-    const std::uint32_t* pixels = nullptr;
-    std::int32_t width = 0, height = 0;
+    const std::uint32_t* firstRow = nullptr;
+    std::int32_t columns = 0, rows = 0;
     std::ptrdiff_t stride = 0;  // in words
-    const std::uint32_t* row(std::int32_t y) const { return pixels + y * stride; }
+    bool wallMarkerFound = false;
 };
 
 // Module-wide renderer state. Written only on the UI thread between renders; the trace's

@@ -17,6 +17,7 @@
 #include "geometry/globals.h"
 #include "geometry/truncToInt.h"
 #include "geometry/types.h"
+#include "geometry/worlds.h"
 #include "img/ImageZ.h"
 #include "platform/WorkerPool.h"
 
@@ -119,7 +120,7 @@ public:
     // the tail fill at the step limit. Returns false when the column is done.
     bool beforeStep() {
         const double u = state.data[0], v = state.data[2];
-        if (context->walls && World::color(u, v) == wallMarker) {
+        if (context->walls && wallAt<World>(u, v)) {
             columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u,
                                         v);
             return false;

@@ -19,6 +19,7 @@
 
 #include "geometry/blackHoleProfile.h"
 #include "geometry/colorings.h"
+#include "geometry/colors.h"
 #include "geometry/equations.h"
 #include "geometry/extendedPi.h"
 #include "geometry/globals.h"
@@ -102,5 +103,19 @@ struct Wormhole {
     static double gridV(std::int32_t i) { return (i - 600) * 10 / 1200.0; }
     static std::uint32_t pointColor(double) { return 0xf80000; }
 };
+
+// The first-person trace's wall test, run at every march step with walls on: a wall block
+// stands wherever the world's colouring gives the wall marker.
+template <class World>
+bool wallAt(double u, double v) {
+    return World::color(u, v) == wallMarker;
+}
+
+// Earth's colouring is a map lookup per step, and a map without a marker pixel, as the
+// program's own, has no wall anywhere: that is known once, when the map is made.
+template <>
+inline bool wallAt<Earth>(double u, double v) {
+    return worldMap.holdsWallMarker() && earthColor(u, v) == wallMarker;
+}
 
 }  // namespace geometry

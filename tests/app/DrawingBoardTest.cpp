@@ -1,5 +1,6 @@
 #include "app/DrawingBoard.h"
 #include "app/DrawingBoardMetadata.h"
+#include "geometry/colors.h"
 #include "geometry/globals.h"
 #include "ui/WidgetRegistry.h"
 #include "ui/parseMarkup.h"
@@ -108,12 +109,18 @@ TEST(DrawingBoard, PreparesTheWallTextureAndTheWorldMap) {
     ASSERT_EQ(geometry::wallTexture.size(), 16384u);
     for (const std::uint32_t texel : geometry::wallTexture) ASSERT_EQ(texel >> 24, 0u);
     const geometry::WorldMap& map = geometry::worldMap;
-    ASSERT_NE(map.pixels, nullptr);
-    ASSERT_EQ(map.width, 720);
-    ASSERT_EQ(map.height, 360);
-    for (std::int32_t y = 0; y < map.height; ++y)
-        for (std::int32_t x = 0; x < map.width; ++x)
+    ASSERT_NE(map.pixels(), nullptr);
+    ASSERT_EQ(map.width(), 720);
+    ASSERT_EQ(map.height(), 360);
+    std::int32_t wallMarkers = 0;
+    for (std::int32_t y = 0; y < map.height(); ++y)
+        for (std::int32_t x = 0; x < map.width(); ++x) {
             ASSERT_EQ(map.row(y)[x] >> 24, 0u) << x << "," << y;
+            wallMarkers += map.row(y)[x] == geometry::wallMarker;
+        }
+    // The program's own map has no walls, and Earth's wall test knows it without lookups.
+    EXPECT_EQ(wallMarkers, 0);
+    EXPECT_FALSE(map.holdsWallMarker());
     // The ocean at longitude 0 on the equator, the Congo basin at 25 degrees east, Antarctica.
     EXPECT_EQ(map.row(180)[0], 0x000134u);
     EXPECT_EQ(map.row(180)[50], 0x2A3E01u);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "geometry/colors.h"
 #include "geometry/globals.h"
 #include "geometry/truncToInt.h"
 #include "geometry/types.h"
@@ -30,7 +33,49 @@ TEST(Globals, StartValues) {
     EXPECT_EQ(globalR, 1000.0);
     EXPECT_EQ(globalDistance, 3.0);
     EXPECT_TRUE(wallTexture.empty());
-    EXPECT_EQ(worldMap.pixels, nullptr);
+    EXPECT_EQ(worldMap.pixels(), nullptr);
+}
+
+// The map finds the wall marker anywhere inside its width x height, rows read through the
+// stride, and nowhere outside: neither in the words a stride skips nor below the last row.
+TEST(WorldMap, KnowsWhetherAnyOfItsPixelsIsTheWallMarker) {
+    constexpr std::int32_t columns = 8, rows = 5, stride = 10;
+    const struct {
+        const char* name;
+        std::int32_t markerIndex;  // in the buffer, or -1 for none
+        std::int32_t width, height;
+        bool bottomUp;  // pixels at the buffer's last row, stride -10
+        bool expected;
+    } cases[] = {
+        {"no marker", -1, columns, rows, false, false},
+        {"first pixel", 0, columns, rows, false, true},
+        {"last pixel", (rows - 1) * stride + columns - 1, columns, rows, false, true},
+        {"middle", 2 * stride + 3, columns, rows, false, true},
+        {"in the words the stride skips", stride + columns, columns, rows, false, false},
+        {"below the last row", rows * stride, columns, rows, false, false},
+        {"right of a narrower width", 5, 5, rows, false, false},
+        {"no columns", 0, 0, rows, false, false},
+        {"negative width", 0, -3, rows, false, false},
+        {"no rows", 0, columns, 0, false, false},
+        {"bottom-up, top row", (rows - 1) * stride, columns, rows, true, true},
+        {"bottom-up, bottom row", columns - 1, columns, rows, true, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> buffer((rows + 1) * stride, 0x123456);
+        if (c.markerIndex >= 0) buffer[std::size_t(c.markerIndex)] = wallMarker;
+        const WorldMap map =
+            c.bottomUp
+                ? WorldMap(nullptr, buffer.data() + (rows - 1) * stride, c.width, c.height, -stride)
+                : WorldMap(nullptr, buffer.data(), c.width, c.height, stride);
+        EXPECT_EQ(map.holdsWallMarker(), c.expected) << c.name;
+        // The answer travels with the map.
+        const WorldMap copy = map;
+        EXPECT_EQ(copy.holdsWallMarker(), c.expected) << c.name;
+    }
+    std::vector<std::uint32_t> markers(stride * rows, wallMarker);
+    EXPECT_FALSE(WorldMap(nullptr, nullptr, columns, rows, stride).holdsWallMarker());
+    EXPECT_FALSE(WorldMap().holdsWallMarker());
+    EXPECT_TRUE(WorldMap(nullptr, markers.data(), columns, rows, stride).holdsWallMarker());
 }
 
 TEST(TruncToInt, TruncatesTowardZeroAndSaturatesToTheLowestValue) {

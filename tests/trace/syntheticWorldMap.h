@@ -22,13 +22,8 @@ inline WorldMap syntheticWorldMap() {
             (*words)[std::size_t(y) * width + std::size_t(x)] =
                 colour == wallMarker ? colour ^ 1 : colour;
         }
-    WorldMap map;
-    map.pixels = words->data();
-    map.owner = std::move(words);
-    map.width = width;
-    map.height = height;
-    map.stride = width;
-    return map;
+    const std::uint32_t* pixels = words->data();
+    return WorldMap(std::move(words), pixels, width, height, width);
 }
 
 }  // namespace geometry
