@@ -9,7 +9,8 @@ inside_display() {
     local demo=$1 capture=$2 layout=$3
     "$demo" >"$layout" &
     local pid=$! id=""
-    for _ in $(seq 100); do
+    # Up to a minute: a sanitizer build on a loaded machine can take its time.
+    for _ in $(seq 600); do
         id=$(xdotool search --name "^Toolkit demo$" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && [ -s "$layout" ] && break
         sleep 0.1
@@ -43,8 +44,22 @@ fi
 demo=$1
 capture=$2
 layout=$(mktemp)
-trap 'rm -f "$layout"' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$demo" "$capture" "$layout"
+displayNumber=$(mktemp)
+xvfb=""
+trap 'rm -f "$layout" "$displayNumber"; if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi' EXIT
+# The server picks a free display number itself and writes it to descriptor 3, so that several
+# tests can start their own displays at the same time without taking the same number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayNumber" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 600); do
+    [ -s "$displayNumber" ] && break
+    sleep 0.1
+done
+if [ ! -s "$displayNumber" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+DISPLAY=:$(head -1 "$displayNumber") bash "$0" --inside "$demo" "$capture" "$layout"
 
 # The colour of one pixel of the capture as RRGGBB.
 pixel() { convert "$capture" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'; }
