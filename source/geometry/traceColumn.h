@@ -84,8 +84,9 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
 //
 // A ray is marched in turns: beforeStep does everything a march step does before its
 // Runge-Kutta step (and ends the column where the march ends), the caller then takes the step.
-// Several rays' steps can so be taken together (traceColumns). A march that ends at the step
-// limit leaves its tail fill to finish(). The row entry is complete once the column is done.
+// Several rays' steps can so be taken together (traceColumns). Once the column is done,
+// finish() does the tail fill of a march that ended at the step limit and hands over the row
+// entry.
 template <class World>
 class ColumnRay {
 public:
@@ -100,8 +101,7 @@ public:
         context.renderer.columnOwner[static_cast<std::size_t>(c)] =
             static_cast<std::int32_t>(worker);
         image = context.renderer.images[worker].get();
-        rows = &context.columnRows[static_cast<std::size_t>(c)];
-        *rows = ColumnRows{};
+        written = ColumnRows{};
 
         step = context.params.step;
         const double angle =
@@ -113,6 +113,7 @@ public:
         Geometry::initialVelocity(context.u, context.v, angle, du, dv);
 
         k = context.eyeRows;
+        written.paintedBegin = written.paintedEnd = context.horizonRow + k;
         if (k <= context.rangeRows) return false;
         s = 0;
         target = r;
@@ -120,7 +121,6 @@ public:
         // Sampled columns are the screen columns 0, 64, ...; each has a point list of its own.
         const bool sampled = (x & 63) == context.samplePhase;
         points = sampled ? &context.pointLists[static_cast<std::size_t>(c / 64)] : nullptr;
-        rows->paintedBegin = rows->paintedEnd = context.horizonRow + k;
         j = 1;
         return true;
     }
@@ -131,13 +131,12 @@ public:
         const double u = state.data[0], v = state.data[2];
         if (context->walls && World::color(u, v) == wallMarker) {
             columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u, v,
-                                        *rows);
+                                        written);
             return false;
         }
         if (s >= target) {
             --k;
             image->putPixel(c, context->horizonRow + k, World::color(u, v));
-            rows->paintedBegin = context->horizonRow + k;
             target = (static_cast<double>(context->eyeRows) * r) / static_cast<double>(k);
             if (points) points->push_back(UV{u, v});
             if (context->dynStep) step = std::sqrt(target - s);
@@ -150,20 +149,24 @@ public:
         return true;
     }
 
-    // The rows the march did not reach, once it has ended at the step limit: painted black
-    // here, or left for the frame to repeat the left neighbour's finished pixels.
+    // Once the column is done, whether it started or not. The rows a march that ended at the
+    // step limit did not reach are painted black here, or left for the frame to repeat the left
+    // neighbour's finished pixels.
     void finish() {
-        if (!tailFillPending) return;
-        tailFillPending = false;
-        const std::int32_t fillBegin = context->horizonRow + context->rangeRows;
-        if constexpr (World::blackTailFill) {
-            for (std::int32_t y = rows->paintedBegin - 1; y >= fillBegin; --y)
-                image->putPixel(c, y, 0);
-            rows->paintedBegin = std::min(rows->paintedBegin, fillBegin);
-        } else {
-            rows->repeatBegin = fillBegin;
-            rows->repeatEnd = rows->paintedBegin;
+        written.paintedBegin = context->horizonRow + k;
+        if (tailFillPending) {
+            tailFillPending = false;
+            const std::int32_t fillBegin = context->horizonRow + context->rangeRows;
+            if constexpr (World::blackTailFill) {
+                for (std::int32_t y = written.paintedBegin - 1; y >= fillBegin; --y)
+                    image->putPixel(c, y, 0);
+                written.paintedBegin = fillBegin;
+            } else {
+                written.repeatBegin = fillBegin;
+                written.repeatEnd = written.paintedBegin;
+            }
         }
+        context->columnRows[static_cast<std::size_t>(c)] = written;
     }
 
     // After the step from state to `next`, ds long. Returns false when the column is done.
@@ -180,8 +183,8 @@ public:
 private:
     const ColumnContext<World>* context = nullptr;
     img::ImageZ* image = nullptr;
-    ColumnRows* rows = nullptr;
     std::vector<UV>* points = nullptr;  // null in a column that records none
+    ColumnRows written;
     std::int32_t c = 0, k = 0, j = 0;
     double r = NaN, s = NaN, target = NaN;
     bool tailFillPending = false;
