@@ -85,7 +85,7 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
 // A ray is marched in turns: beforeStep does everything a march step does before its
 // Runge-Kutta step (and ends the column where the march ends), the caller then takes the step.
 // Several rays' steps can so be taken together (traceColumns). Once the column is done,
-// finish() does the tail fill of a march that ended at the step limit and hands over the row
+// finish() does the tail fill of a march that ended at the step limit and completes the row
 // entry.
 template <class World>
 class ColumnRay {
@@ -101,7 +101,7 @@ public:
         context.renderer.columnOwner[static_cast<std::size_t>(c)] =
             static_cast<std::int32_t>(worker);
         image = context.renderer.images[worker].get();
-        written = ColumnRows{};
+        context.columnRows[static_cast<std::size_t>(c)] = ColumnRows{};
 
         step = context.params.step;
         const double angle =
@@ -113,14 +113,14 @@ public:
         Geometry::initialVelocity(context.u, context.v, angle, du, dv);
 
         k = context.eyeRows;
-        written.paintedBegin = written.paintedEnd = context.horizonRow + k;
         if (k <= context.rangeRows) return false;
         s = 0;
         target = r;
         state.data = {context.u, du, context.v, dv};
-        // Sampled columns are the screen columns 0, 64, ...; each has a point list of its own.
-        const bool sampled = (x & 63) == context.samplePhase;
-        points = sampled ? &context.pointLists[static_cast<std::size_t>(c / 64)] : nullptr;
+        // Sampled columns are the screen columns 0, 64, ...; each has a point list of its own,
+        // entry c / 64.
+        sampled = (x & 63) == context.samplePhase;
+        points = &context.pointLists[static_cast<std::size_t>(c / 64)];
         j = 1;
         return true;
     }
@@ -131,14 +131,14 @@ public:
         const double u = state.data[0], v = state.data[2];
         if (context->walls && World::color(u, v) == wallMarker) {
             columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u, v,
-                                        written);
+                                        rows());
             return false;
         }
         if (s >= target) {
             --k;
             image->putPixel(c, context->horizonRow + k, World::color(u, v));
             target = (static_cast<double>(context->eyeRows) * r) / static_cast<double>(k);
-            if (points) points->push_back(UV{u, v});
+            if (sampled) points->push_back(UV{u, v});
             if (context->dynStep) step = std::sqrt(target - s);
         }
         // The step that would be the limit's is never taken, so it is not computed either.
@@ -153,20 +153,20 @@ public:
     // step limit did not reach are painted black here, or left for the frame to repeat the left
     // neighbour's finished pixels.
     void finish() {
+        ColumnRows& written = rows();
         written.paintedBegin = context->horizonRow + k;
-        if (tailFillPending) {
-            tailFillPending = false;
-            const std::int32_t fillBegin = context->horizonRow + context->rangeRows;
-            if constexpr (World::blackTailFill) {
-                for (std::int32_t y = written.paintedBegin - 1; y >= fillBegin; --y)
-                    image->putPixel(c, y, 0);
-                written.paintedBegin = fillBegin;
-            } else {
-                written.repeatBegin = fillBegin;
-                written.repeatEnd = written.paintedBegin;
-            }
+        written.paintedEnd = context->horizonRow + context->eyeRows;
+        if (!tailFillPending) return;
+        tailFillPending = false;
+        const std::int32_t fillBegin = context->horizonRow + context->rangeRows;
+        if constexpr (World::blackTailFill) {
+            for (std::int32_t y = written.paintedBegin - 1; y >= fillBegin; --y)
+                image->putPixel(c, y, 0);
+            written.paintedBegin = fillBegin;
+        } else {
+            written.repeatBegin = fillBegin;
+            written.repeatEnd = written.paintedBegin;
         }
-        context->columnRows[static_cast<std::size_t>(c)] = written;
     }
 
     // After the step from state to `next`, ds long. Returns false when the column is done.
@@ -181,12 +181,14 @@ public:
     double step = NaN;
 
 private:
+    ColumnRows& rows() const { return context->columnRows[static_cast<std::size_t>(c)]; }
+
     const ColumnContext<World>* context = nullptr;
     img::ImageZ* image = nullptr;
-    std::vector<UV>* points = nullptr;  // null in a column that records none
-    ColumnRows written;
+    std::vector<UV>* points = nullptr;  // written to only when the column is sampled
     std::int32_t c = 0, k = 0, j = 0;
     double r = NaN, s = NaN, target = NaN;
+    bool sampled = false;
     bool tailFillPending = false;
 };
 
