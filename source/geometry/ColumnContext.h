@@ -10,6 +10,15 @@
 
 namespace geometry {
 
+// The rows of its screen column that one column trace wrote into its work picture, each a
+// half-open range of screen rows, and the rows it leaves to repeat its left neighbour: those
+// wait until that column is finished in the output picture. All ranges empty: nothing written.
+struct ColumnRows {
+    std::int32_t paintedBegin = 0, paintedEnd = 0;  // floor rows, and a black fill above them
+    std::int32_t wallBegin = 0, wallEnd = 0;
+    std::int32_t repeatBegin = 0, repeatEnd = 0;  // these repeat the left neighbour's pixels
+};
+
 // What one first-person trace hands from its frame to every column trace: the screen geometry
 // of the output picture, the trace's switches and viewer position, and where the columns write.
 //
@@ -19,12 +28,13 @@ namespace geometry {
 // reaches. Screen column c is traced under the offset x = c − w / 2 from the centre, for
 // x from −(w / 2) to w / 2 − 1.
 //
-// The record does not change while the columns are traced, except that every worker appends to
-// its own point list.
+// The record does not change while the columns are traced, except that every column trace
+// fills in its own entry of columnRows and a sampled column appends to its own point list. So
+// whichever worker traces a column, what it leaves here is the same.
 template <class World>
 struct ColumnContext {
     ColumnContext(Render<World>& renderer, const Params& params, std::int32_t width,
-                  std::int32_t height, double u, double v, std::size_t workerCount)
+                  std::int32_t height, double u, double v)
         : width(width),
           height(height),
           horizonRow(scaledRows(height, 3)),
@@ -38,7 +48,8 @@ struct ColumnContext {
           v(v),
           params(params),
           renderer(renderer),
-          pointLists(workerCount) {}
+          pointLists(sampledColumns(width)),
+          columnRows(width > 0 ? static_cast<std::size_t>(width) : 0) {}
 
     std::int32_t width, height;
     std::int32_t horizonRow;  // the horizon's screen row, 3/8 of the height
@@ -53,7 +64,16 @@ struct ColumnContext {
     double u, v;              // the viewer's position
     const Params& params;     // heading and step are read through it
     Render<World>& renderer;  // its work pictures and column owners are written
-    mutable std::vector<std::vector<UV>> pointLists;  // one per worker index
+    // One per sampled screen column, left to right: entry n belongs to screen column 64 × n.
+    mutable std::vector<std::vector<UV>> pointLists;
+    // One per screen column; an untraced column's entry stays empty.
+    mutable std::vector<ColumnRows> columnRows;
+
+    // The number of sampled screen columns, 0, 64, ..., among the traced ones.
+    static std::size_t sampledColumns(std::int32_t width) {
+        const std::int32_t traced = width > 0 ? width / 2 * 2 : 0;
+        return static_cast<std::size_t>((traced + 63) / 64);
+    }
 
     // (factor × height) / 8 in 32-bit arithmetic, as the screen layout is defined; formed in 64
     // bits first so that no picture height can overflow it.

@@ -30,9 +30,10 @@ inline constexpr std::int32_t textureSize = 128;
 
 // The wall the ray met at arc length s, drawn into column c: a wall height rows tall at distance
 // r (in pixels) on the screen, its top 3/8 of its height above the eye, textured with the column
-// of the wall texture that the hit point (u, v) selects.
+// of the wall texture that the hit point (u, v) selects. Notes the wall's rows in `written`.
 inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t height,
-                           std::int32_t horizonRow, double r, double s, double u, double v) {
+                           std::int32_t horizonRow, double r, double s, double u, double v,
+                           ColumnRows& written) {
     // A wall nearer than a 32-bit row count can express, the viewer standing inside it at s = 0
     // included, is drawn as the nearest expressible one: it covers the whole column with the
     // texel rows at eye height. Only a distance that is not a number draws nothing.
@@ -49,6 +50,9 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
     }
     if (n <= 0) return;
     std::int32_t top = horizonRow - 3 * n / 8;
+    // Inside the picture by construction (n is at most its height); kept so for the copy.
+    written.wallBegin = std::clamp(top, 0, height);
+    written.wallEnd = std::clamp(top + n, written.wallBegin, height);
     std::int32_t sCol = truncToInt((v + u * std::cos(v)) * 500) & (textureSize - 1);
 
     // Before the shell has loaded a texture the wall shows as a plain block of the marker colour.
@@ -75,12 +79,15 @@ inline void drawWallColumn(img::ImageZ& image, std::int32_t c, std::int32_t heig
 // the points where they painted floor rows.
 //
 // Runs on any worker of the pool at once with other columns: it writes only its own column of
-// its own worker's work picture, its column's owner entry and its worker's point list.
+// its own worker's work picture, its column's owner and row entries and its column's point
+// list. The left neighbour may still be in another worker's hands, so a fill from it is only
+// noted in the row entry, and done when the frame puts the columns together, left to right.
 //
 // A ray is marched in turns: beforeStep does everything a march step does before its
 // Runge-Kutta step (and ends the column where the march ends), the caller then takes the step.
-// Several rays' steps can so be taken together (traceColumns). A march that ends at the step
-// limit leaves its tail fill to finish().
+// Several rays' steps can so be taken together (traceColumns). Once the column is done,
+// finish() does the tail fill of a march that ended at the step limit and completes the row
+// entry.
 template <class World>
 class ColumnRay {
 public:
@@ -95,7 +102,7 @@ public:
         context.renderer.columnOwner[static_cast<std::size_t>(c)] =
             static_cast<std::int32_t>(worker);
         image = context.renderer.images[worker].get();
-        points = &context.pointLists[worker];
+        context.columnRows[static_cast<std::size_t>(c)] = ColumnRows{};
 
         step = context.params.step;
         const double angle =
@@ -111,7 +118,10 @@ public:
         s = 0;
         target = r;
         state.data = {context.u, du, context.v, dv};
+        // Sampled columns are the screen columns 0, 64, ...; each has a point list of its own,
+        // entry c / 64.
         sampled = (x & 63) == context.samplePhase;
+        points = &context.pointLists[static_cast<std::size_t>(c / 64)];
         j = 1;
         return true;
     }
@@ -121,8 +131,8 @@ public:
     bool beforeStep() {
         const double u = state.data[0], v = state.data[2];
         if (context->walls && wallAt<World>(u, v)) {
-            columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u,
-                                        v);
+            columnTrace::drawWallColumn(*image, c, context->height, context->horizonRow, r, s, u, v,
+                                        rows());
             return false;
         }
         if (s >= target) {
@@ -140,17 +150,23 @@ public:
         return true;
     }
 
-    // The rows the march did not reach, once it has ended at the step limit. Filled from the
-    // left neighbour, it waits until that column is done.
+    // Once the column is done, whether it started or not. The rows a march that ended at the
+    // step limit did not reach are painted black here, or left for the frame to repeat the left
+    // neighbour's finished pixels.
     void finish() {
+        ColumnRows& written = rows();
+        written.paintedBegin = context->horizonRow + k;
+        written.paintedEnd = context->horizonRow + context->eyeRows;
         if (!tailFillPending) return;
         tailFillPending = false;
-        while (k > context->rangeRows) {
-            --k;
-            if constexpr (World::blackTailFill)
-                image->putPixel(c, context->horizonRow + k, 0);
-            else
-                image->repeatPixel(c, context->horizonRow + k);
+        const std::int32_t fillBegin = context->horizonRow + context->rangeRows;
+        if constexpr (World::blackTailFill) {
+            for (std::int32_t y = written.paintedBegin - 1; y >= fillBegin; --y)
+                image->putPixel(c, y, 0);
+            written.paintedBegin = fillBegin;
+        } else {
+            written.repeatBegin = fillBegin;
+            written.repeatEnd = written.paintedBegin;
         }
     }
 
@@ -166,9 +182,11 @@ public:
     double step = NaN;
 
 private:
+    ColumnRows& rows() const { return context->columnRows[static_cast<std::size_t>(c)]; }
+
     const ColumnContext<World>* context = nullptr;
     img::ImageZ* image = nullptr;
-    std::vector<UV>* points = nullptr;
+    std::vector<UV>* points = nullptr;  // written to only when the column is sampled
     std::int32_t c = 0, k = 0, j = 0;
     double r = NaN, s = NaN, target = NaN;
     bool sampled = false;
@@ -184,8 +202,7 @@ inline constexpr std::size_t lanes = 4;
 
 // The columns with offsets first to last − 1, in groups of consecutive columns whose rays are
 // marched side by side, their Runge-Kutta steps taken together. Every ray gets exactly the
-// operations it gets alone; only the order of independent work changes. A group is narrower
-// than the 64 columns between sampled ones, so its points still come in column order.
+// operations it gets alone; only the order of independent work changes.
 //
 // Flattened so that the Runge-Kutta stages and the steps' norms are compiled as one block: the
 // norm's cosine then shares the first stage's sine-cosine call, with the same operations and
@@ -231,7 +248,6 @@ template <class World>
             for (std::size_t i = 0; i < stepping; ++i)
                 if (live[i]->afterStep(states[i], lengths[i])) live[liveCount++] = live[i];
         }
-        // Left to right: each fill copies from a finished left neighbour, as column by column.
         for (std::int32_t x = groupFirst; x < groupLast; ++x)
             rays[static_cast<std::size_t>(x - groupFirst)].finish();
     }

@@ -44,7 +44,7 @@ TEST(ColumnContext, ScreenGeometry) {
     for (const auto& c : cases) {
         Params params;
         params.range = c.range;
-        ColumnContext<Sphere> context(renderer, params, c.width, c.height, 1.5, -0.25, 4);
+        ColumnContext<Sphere> context(renderer, params, c.width, c.height, 1.5, -0.25);
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " range " << c.range);
         EXPECT_EQ(context.width, c.width);
         EXPECT_EQ(context.height, c.height);
@@ -57,28 +57,31 @@ TEST(ColumnContext, ScreenGeometry) {
     }
 }
 
-TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOnePointListPerWorker) {
+TEST(ColumnContext, CopiesTheSwitchesAndPositionAndHasOneRowEntryPerColumn) {
     Render<Donut> renderer;
     Params params;
     params.range = 8;
     params.walls = true;
     params.dynStep = false;
-    ColumnContext<Donut> context(renderer, params, 534, 480, 4.7, 0.1, 8);
+    ColumnContext<Donut> context(renderer, params, 534, 480, 4.7, 0.1);
     EXPECT_TRUE(context.walls);
     EXPECT_FALSE(context.dynStep);
     EXPECT_EQ(context.u, 4.7);
     EXPECT_EQ(context.v, 0.1);
     EXPECT_EQ(&context.params, &params);
     EXPECT_EQ(&context.renderer, &renderer);
-    ASSERT_EQ(context.pointLists.size(), 8u);
-    for (const auto& points : context.pointLists) EXPECT_TRUE(points.empty());
+    ASSERT_EQ(context.columnRows.size(), 534u);
+    for (const auto& rows : context.columnRows) {
+        EXPECT_EQ(rows.paintedBegin, rows.paintedEnd);
+        EXPECT_EQ(rows.wallBegin, rows.wallEnd);
+        EXPECT_EQ(rows.repeatBegin, rows.repeatEnd);
+    }
 
     params.walls = false;
     params.dynStep = true;
-    ColumnContext<Donut> other(renderer, params, 534, 480, 4.7, 0.1, 1);
+    ColumnContext<Donut> other(renderer, params, 534, 480, 4.7, 0.1);
     EXPECT_FALSE(other.walls);
     EXPECT_TRUE(other.dynStep);
-    EXPECT_EQ(other.pointLists.size(), 1u);
 }
 
 // The offsets whose AND 63 equals the phase are the screen columns 0, 64, 128, ...
@@ -93,16 +96,20 @@ TEST(ColumnContext, SampledColumnsStartAtTheLeftEdge) {
         {128, {0, 64}},
         {64, {0}},
         {2, {0}},
+        {1, {}},
+        {0, {}},
     };
     Render<Sphere> renderer;
     Params params;
     params.range = 8;
     for (const auto& c : cases) {
-        ColumnContext<Sphere> context(renderer, params, c.width, 480, 0, 0, 1);
+        ColumnContext<Sphere> context(renderer, params, c.width, 480, 0, 0);
         std::vector<std::int32_t> sampled;
         for (std::int32_t x = -(c.width / 2); x < c.width / 2; ++x)
             if ((x & 63) == context.samplePhase) sampled.push_back(c.width / 2 + x);
         EXPECT_EQ(sampled, c.columns) << "width " << c.width;
+        // One point list for each of them, so their points can be joined in column order.
+        EXPECT_EQ(context.pointLists.size(), c.columns.size()) << "width " << c.width;
     }
 }
 

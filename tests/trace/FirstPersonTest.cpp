@@ -67,14 +67,13 @@ std::uint32_t pixelAt(const img::ImageZ& image, std::int32_t x, std::int32_t y) 
     return image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
 }
 
-// Points compared by their bits, so that the order of the workers' lists does not matter.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> asSet(const std::vector<UV>& points) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> set;
+// Points compared by their bits and in their order, which does not depend on the workers.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> asBits(const std::vector<UV>& points) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> bits;
     for (const auto& point : points)
-        set.emplace_back(std::bit_cast<std::uint64_t>(point.u),
-                         std::bit_cast<std::uint64_t>(point.v));
-    std::sort(set.begin(), set.end());
-    return set;
+        bits.emplace_back(std::bit_cast<std::uint64_t>(point.u),
+                          std::bit_cast<std::uint64_t>(point.v));
+    return bits;
 }
 
 template <class World>
@@ -91,7 +90,7 @@ struct WorldNames {
 using Worlds = testing::Types<Earth, Sphere, FatBall, Donut, BlackHole, Wormhole>;
 TYPED_TEST_SUITE(FirstPerson, Worlds, WorldNames);
 
-TYPED_TEST(FirstPerson, PictureAndPointSetDoNotDependOnTheWorkerCount) {
+TYPED_TEST(FirstPerson, PictureAndPointsDoNotDependOnTheWorkerCount) {
     WorkerPool serial(0), parallel(5);
     for (bool wallsAndDynamicStep : {false, true}) {
         SCOPED_TRACE(wallsAndDynamicStep ? "walls and dynamic step" : "plain");
@@ -102,7 +101,7 @@ TYPED_TEST(FirstPerson, PictureAndPointSetDoNotDependOnTheWorkerCount) {
         auto pointsAlone = drawFloorRay(one, serial, alone, params, params.u, params.v);
         auto pointsShared = drawFloorRay(many, parallel, shared, params, params.u, params.v);
         EXPECT_TRUE(alone.pixels == shared.pixels);
-        EXPECT_EQ(asSet(pointsAlone), asSet(pointsShared));
+        EXPECT_EQ(asBits(pointsAlone), asBits(pointsShared));
         EXPECT_EQ(many.images.size(), 6u);
         for (auto owner : many.columnOwner) ASSERT_TRUE(owner >= 0 && owner <= 5);
         for (std::size_t c = 0; c < one.columnOwner.size(); ++c) ASSERT_EQ(one.columnOwner[c], 0);
@@ -173,9 +172,9 @@ TEST(FirstPersonFrame, BallRowsLieAtTheirDistanceAlongGreatCircles) {
 
 // Range 20 with a fixed step: the top floor rows stand for more than 8,000 units, beyond the
 // step limit, and are filled: from the left neighbour on the Ball (so the whole row repeats what
-// screen column 0 held from the trace before), black on the Donut.
+// screen column 0 showed from the trace before), black on the Donut.
 TEST(FirstPersonFrame, RowsBeyondTheStepLimitAreFilledPerWorld) {
-    WorkerPool pool(0);
+    WorkerPool pool(3);
     const std::int32_t row = horizon + 15;
 
     // The dynamic step reaches the far rows, so the first trace paints them all.
@@ -183,7 +182,7 @@ TEST(FirstPersonFrame, RowsBeyondTheStepLimitAreFilledPerWorld) {
     img::ImageZ image(screenWidth, screenHeight);
     Params params = viewParams(90, 20, false, true);
     drawFloorRay(ball, pool, image, params, params.u, params.v);
-    const std::uint32_t leftEdge = pixelAt(*ball.images[0], 0, row);
+    const std::uint32_t leftEdge = pixelAt(image, 0, row);
     ASSERT_NE(leftEdge, 0u);
     ASSERT_NE(leftEdge, skyColor);
     params.dynStep = false;
@@ -316,7 +315,7 @@ TEST(FirstPersonFrame, PictureOfAnotherSizeIsTracedLikeByANewRenderer) {
     auto points = drawFloorRay(used, pool, small, params, params.u, params.v);
     auto referencePoints = drawFloorRay(fresh, pool, reference, params, params.u, params.v);
     EXPECT_TRUE(small.pixels == reference.pixels);
-    EXPECT_EQ(asSet(points), asSet(referencePoints));
+    EXPECT_EQ(asBits(points), asBits(referencePoints));
     for (const auto& picture : used.images)
         EXPECT_TRUE(picture->width == 200 && picture->height == 100);
     EXPECT_EQ(used.columnOwner.size(), 200u);
@@ -347,7 +346,7 @@ TEST(FirstPersonFrame, FailureInAColumnReachesTheCallerAndTheNextTraceWorks) {
     auto points = drawFloorRay(renderer, pool, image, params, params.u, params.v);
     auto expectedPoints = drawFloorRay(reference, pool, expected, params, params.u, params.v);
     EXPECT_TRUE(image.pixels == expected.pixels);
-    EXPECT_EQ(asSet(points), asSet(expectedPoints));
+    EXPECT_EQ(asBits(points), asBits(expectedPoints));
 }
 
 // The renderer's own operation traces on the process-wide pool.
@@ -361,7 +360,7 @@ TEST(FirstPersonFrame, RendererOperationUsesTheProcessWidePool) {
     auto expectedPoints = drawFloorRay(reference, serial, expected, params, params.u, params.v);
     EXPECT_EQ(renderer.images.size(), WorkerPool::global().size() + 1);
     EXPECT_TRUE(image.pixels == expected.pixels);
-    EXPECT_EQ(asSet(points), asSet(expectedPoints));
+    EXPECT_EQ(asBits(points), asBits(expectedPoints));
 }
 
 }  // namespace
