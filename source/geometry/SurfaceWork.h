@@ -11,9 +11,9 @@ namespace geometry {
 
 // One worker's scratch for a drawSurface spread over a pool: for every pixel of the picture the
 // depth of the nearest grid point the worker drew there and that point's place in the grid
-// order, and the rectangle of pixels it may have written since it was last cleared. Outside the
-// rectangle every pixel holds emptyDepth and noPoint, so that merging and clearing touch only
-// the rectangle.
+// order, and per picture row the span of columns it may have written since it was last cleared.
+// Outside the spans every pixel holds emptyDepth and noPoint, so that merging and clearing touch
+// only the spans.
 struct SurfaceWork {
     static constexpr std::uint32_t noPoint = std::numeric_limits<std::uint32_t>::max();
 
@@ -22,42 +22,40 @@ struct SurfaceWork {
           height(height),
           depth(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                 img::ImageZ::emptyDepth),
-          point(depth.size(), noPoint) {}
+          point(depth.size(), noPoint),
+          spanBegin(static_cast<std::size_t>(height), emptySpanBegin),
+          spanEnd(static_cast<std::size_t>(height), 0) {}
 
-    // Widens the rectangle to take in pixel (x, y).
+    // Widens row y's span to take in column x.
     void include(std::int32_t x, std::int32_t y) {
-        if (x < left) left = x;
-        if (x >= right) right = x + 1;
-        if (y < top) top = y;
-        if (y >= bottom) bottom = y + 1;
+        const auto row = static_cast<std::size_t>(y);
+        if (x < spanBegin[row]) spanBegin[row] = x;
+        if (x >= spanEnd[row]) spanEnd[row] = x + 1;
     }
 
-    bool holdsRow(std::int32_t y) const { return y >= top && y < bottom; }
-
-    // Empties the rectangle's pixels and the rectangle.
-    void clear() {
-        for (std::int32_t y = top; y < bottom; ++y) {
-            const std::int32_t row = y * width;
-            for (std::int32_t i = row + left; i < row + right; ++i) {
-                depth[static_cast<std::size_t>(i)] = img::ImageZ::emptyDepth;
-                point[static_cast<std::size_t>(i)] = noPoint;
-            }
+    // Empties the span of row y, its pixels included.
+    void clearRow(std::int32_t y) {
+        const auto row = static_cast<std::size_t>(y);
+        const std::size_t first = row * static_cast<std::size_t>(width);
+        for (std::int32_t x = spanBegin[row]; x < spanEnd[row]; ++x) {
+            depth[first + static_cast<std::size_t>(x)] = img::ImageZ::emptyDepth;
+            point[first + static_cast<std::size_t>(x)] = noPoint;
         }
-        forgetRectangle();
+        spanBegin[row] = emptySpanBegin;
+        spanEnd[row] = 0;
     }
 
-    // For the caller that has emptied the rectangle's pixels itself.
-    void forgetRectangle() {
-        left = top = std::numeric_limits<std::int32_t>::max();
-        right = bottom = 0;
+    void clear() {
+        for (std::int32_t y = 0; y < height; ++y) clearRow(y);
     }
+
+    static constexpr std::int32_t emptySpanBegin = std::numeric_limits<std::int32_t>::max();
 
     std::int32_t width, height;
     std::vector<double> depth;
     std::vector<std::uint32_t> point;
-    // Half-open: columns left to right - 1, rows top to bottom - 1; empty when nothing was drawn.
-    std::int32_t left = std::numeric_limits<std::int32_t>::max(), right = 0;
-    std::int32_t top = std::numeric_limits<std::int32_t>::max(), bottom = 0;
+    // Row y's span is the columns spanBegin[y] to spanEnd[y] - 1; empty when nothing was drawn.
+    std::vector<std::int32_t> spanBegin, spanEnd;
 };
 
 }  // namespace geometry

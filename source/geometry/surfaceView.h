@@ -195,9 +195,9 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
         std::fill(depth, depth + width, img::ImageZ::emptyDepth);
         std::fill(pixels, pixels + width, SurfaceWork::noPoint);
         for (const auto& entry : scratches) {
-            SurfaceWork& work = *entry;
-            if (!work.holdsRow(y)) continue;
-            for (std::int32_t x = work.left; x < work.right; ++x) {
+            const SurfaceWork& work = *entry;
+            const auto r = static_cast<std::size_t>(y);
+            for (std::int32_t x = work.spanBegin[r]; x < work.spanEnd[r]; ++x) {
                 const auto at = static_cast<std::size_t>(row + x);
                 const double d = work.depth[at];
                 const std::uint32_t point = work.point[at];
@@ -205,9 +205,8 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
                     depth[x] = d;
                     pixels[x] = point;
                 }
-                work.depth[at] = img::ImageZ::emptyDepth;
-                work.point[at] = SurfaceWork::noPoint;
             }
+            entry->clearRow(y);
         }
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t point = pixels[x];
@@ -216,7 +215,6 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
                                                                      grid.v[point / gridColumns]);
         }
     });
-    for (auto& entry : scratches) entry->forgetRectangle();
 }
 
 template <class World>
