@@ -101,7 +101,9 @@ TYPED_TEST(SurfaceViewOnPools, SameSurfaceAsWithoutThreads) {
         for (Pooled& each : pooled) {
             SCOPED_TRACE(std::to_string(each.pool.size()) + " threads");
             img::ImageZ image(camera.width, camera.height);
-            image.fillRows(0, camera.height, 0x123456);  // drawSurface must clear it first
+            // drawSurface must clear what the picture held.
+            image.fillRows(0, camera.height, 0x123456);
+            image.depth.assign(image.depth.size(), -1.0);
             drawSurface(each.renderer, each.pool, image, params);
             EXPECT_TRUE(image.pixels == expected.pixels);
             EXPECT_TRUE(image.depth == expected.depth);
