@@ -4,19 +4,24 @@
 // the whole surface, drawn as a cloud of grid points with the depth buffer hiding far ones,
 // and the viewer's position and the traced points marked on it.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "geometry/Render.h"
 #include "geometry/Surface.h"
+#include "geometry/SurfaceWork.h"
 #include "geometry/colors.h"
 #include "geometry/extendedPi.h"
 #include "geometry/globals.h"
 #include "geometry/rotMatrix.h"
 #include "geometry/truncToInt.h"
 #include "img/ImageZ.h"
+#include "platform/WorkerPool.h"
 
 namespace geometry {
 
@@ -77,42 +82,144 @@ inline void putPixel(img::ImageZ& image, std::int64_t x, std::int64_t y, std::ui
 // u of grid column j, pi * 2j / 2000: the double nearest to the exact angle.
 inline double gridU(std::int32_t j) { return static_cast<double>(piL * (2 * j) / gridColumns); }
 
+// The grid's u with their sines and cosines, and the world's v, once per call (the same values
+// the embedding and the colouring would compute at every point); every worker reads them.
+template <class World>
+struct Grid {
+    Grid() {
+        for (std::int32_t j = 0; j < gridColumns; ++j) {
+            u[j] = gridU(j);
+            sinU[j] = std::sin(u[j]);
+            cosU[j] = std::cos(u[j]);
+        }
+        v[0] = 0;  // no row 0
+        for (std::int32_t i = 1; i <= World::lastGridRow; ++i) v[i] = World::gridV(i);
+    }
+    double u[gridColumns], sinU[gridColumns], cosU[gridColumns];
+    double v[World::lastGridRow + 1];
+};
+
+// Projects the points of grid row i and hands plot(j, column, row, depth) each one that lands
+// inside a picture of width x height, in ascending j.
+template <class World, class Plot>
+void projectGridRow(const SurfaceProjection& projection, const Grid<World>& grid,
+                    std::int32_t width, std::int32_t height, std::int32_t i, Plot&& plot) {
+    const double v = grid.v[i];
+    const double sinV = std::sin(v), cosV = std::cos(v);
+    for (std::int32_t j = 0; j < gridColumns; ++j) {
+        double x, y, z;
+        World::Geometry::embeddingFromTrig(grid.u[j], v, grid.sinU[j], grid.cosU[j], sinV, cosV, x,
+                                           y, z);
+        SurfaceProjection::Point p;
+        if (!projection.project(x, y, z, p)) continue;
+        if (p.column < 0 || p.row < 0 || p.column >= width || p.row >= height) continue;
+        plot(j, static_cast<std::int32_t>(p.column), static_cast<std::int32_t>(p.row), p.depth);
+    }
+}
+
+// Afterwards work holds one cleared scratch of width x height per worker. Entries of that size
+// are kept: a finished call leaves them cleared, and one that did not finish is cleared here.
+inline void ensureSurfaceWork(std::vector<std::unique_ptr<SurfaceWork>>& work, std::size_t count,
+                              std::int32_t width, std::int32_t height) {
+    work.resize(count);
+    for (auto& entry : work) {
+        if (!entry || entry->width != width || entry->height != height)
+            entry = std::make_unique<SurfaceWork>(width, height);
+        else
+            entry->clear();
+    }
+}
+
 }  // namespace surfaceView
+
+// The surface view drawn on the given pool.
+//
+// On a pool without threads the grid is drawn in one pass into the picture: rows ascending,
+// then columns ascending, so that of two points at the same depth on one pixel the first one
+// drawn stays (the depth test is strict).
+//
+// On a pool with threads each worker draws the grid rows it takes into a scratch of its own,
+// keeping per pixel the nearest point and, among equally near ones, the first in the grid
+// order; the merge then picks per pixel the same from all workers' scratches. That is the point
+// the single pass keeps, whichever worker drew which rows. The scratches hold the point's grid
+// index rather than its colour, so the colouring runs once per pixel shown, in the merge, and
+// not for every point that a nearer one later hides.
+template <class World>
+void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::ImageZ& image,
+                 const Params& params) {
+    using surfaceView::gridColumns;
+    const SurfaceProjection projection(image, params);
+    const surfaceView::Grid<World> grid;
+    const std::int32_t width = image.width, height = image.height;
+
+    if (pool.size() == 0) {
+        image.clear();
+        for (std::int32_t i = 1; i <= World::lastGridRow; ++i) {
+            surfaceView::projectGridRow(
+                projection, grid, width, height, i,
+                [&](std::int32_t j, std::int32_t x, std::int32_t y, double depth) {
+                    // The colouring is pure, so it is left out for points the depth test
+                    // would refuse anyway; putPixelZ repeats the test.
+                    if (!(image.depth[y * width + x] > depth)) return;
+                    image.putPixelZ(x, y, World::color(grid.u[j], grid.v[i]), depth);
+                });
+        }
+        return;
+    }
+
+    auto& scratches = renderer.surfaceWork;
+    surfaceView::ensureSurfaceWork(scratches, pool.size() + 1, width, height);
+    pool.parallelFor(std::int32_t{1}, World::lastGridRow + 1, [&](std::int32_t i) {
+        SurfaceWork& work = *scratches[platform::workerIndex()];
+        surfaceView::projectGridRow(
+            projection, grid, width, height, i,
+            [&](std::int32_t j, std::int32_t x, std::int32_t y, double depth) {
+                const std::size_t at = static_cast<std::size_t>(y * width + x);
+                const auto point = static_cast<std::uint32_t>(i * gridColumns + j);
+                // The strict test of putPixelZ: a worker takes its rows in ascending order, so
+                // of equally near points its scratch keeps the first in the grid order.
+                if (work.depth[at] > depth) {
+                    work.depth[at] = depth;
+                    work.point[at] = point;
+                    work.include(x, y);
+                }
+            });
+    });
+
+    // Merge one picture row at a time, emptying the scratches behind it. The row's pixels hold
+    // the winning grid index until the colouring replaces it.
+    pool.parallelFor(std::int32_t{0}, height, [&](std::int32_t y) {
+        const std::int32_t row = y * width;
+        double* depth = image.depth.data() + row;
+        std::uint32_t* pixels = image.pixels.data() + row;
+        std::fill(depth, depth + width, img::ImageZ::emptyDepth);
+        std::fill(pixels, pixels + width, SurfaceWork::noPoint);
+        for (const auto& entry : scratches) {
+            const SurfaceWork& work = *entry;
+            const auto r = static_cast<std::size_t>(y);
+            for (std::int32_t x = work.spanBegin[r]; x < work.spanEnd[r]; ++x) {
+                const auto at = static_cast<std::size_t>(row + x);
+                const double d = work.depth[at];
+                const std::uint32_t point = work.point[at];
+                if (depth[x] > d || (depth[x] == d && pixels[x] > point)) {
+                    depth[x] = d;
+                    pixels[x] = point;
+                }
+            }
+            entry->clearRow(y);
+        }
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t point = pixels[x];
+            pixels[x] = point == SurfaceWork::noPoint ? 0
+                                                      : World::color(grid.u[point % gridColumns],
+                                                                     grid.v[point / gridColumns]);
+        }
+    });
+}
 
 template <class World>
 void Render<World>::drawSurface(img::ImageZ& image, const Params& params) {
-    const SurfaceProjection projection(image, params);
-    image.clear();
-
-    // The grid's u and their sines and cosines, once per call (the same values the embedding
-    // would compute at every point).
-    double gridU[surfaceView::gridColumns], sinU[surfaceView::gridColumns],
-        cosU[surfaceView::gridColumns];
-    for (std::int32_t j = 0; j < surfaceView::gridColumns; ++j) {
-        gridU[j] = surfaceView::gridU(j);
-        sinU[j] = std::sin(gridU[j]);
-        cosU[j] = std::cos(gridU[j]);
-    }
-
-    // Rows ascending, then columns ascending: of two points at the same depth on one pixel
-    // the first one drawn stays (the depth test is strict).
-    for (std::int32_t i = 1; i <= World::lastGridRow; ++i) {
-        const double v = World::gridV(i);
-        const double sinV = std::sin(v), cosV = std::cos(v);
-        for (std::int32_t j = 0; j < surfaceView::gridColumns; ++j) {
-            double x, y, z;
-            World::Geometry::embeddingFromTrig(gridU[j], v, sinU[j], cosU[j], sinV, cosV, x, y, z);
-            SurfaceProjection::Point p;
-            if (!projection.project(x, y, z, p)) continue;
-            // The colouring is pure, so it is left out for points the picture would drop or
-            // the depth test would refuse anyway; putPixelZ repeats both tests.
-            if (p.column < 0 || p.row < 0 || p.column >= image.width || p.row >= image.height)
-                continue;
-            const auto px = static_cast<int>(p.column), py = static_cast<int>(p.row);
-            if (!(image.depth[py * image.width + px] > p.depth)) continue;
-            image.putPixelZ(px, py, World::color(gridU[j], v), p.depth);
-        }
-    }
+    geometry::drawSurface(*this, platform::WorkerPool::global(), image, params);
 }
 
 template <class World>
