@@ -80,18 +80,26 @@ std::uint32_t earthColor(double u, double v) {
     return worldMap.row(180 - fy)[ix];
 }
 
-std::uint32_t blackHoleColor(double u, double v) {
+std::uint32_t blackHoleColorFromTrig(double sinU, double cosU, double v) {
     const double R = globalR;
-    const std::int32_t x = truncToInt((std::cos(u) * v) * R);
-    const std::int32_t y = truncToInt(-((std::sin(u) * v) * R));
+    const std::int32_t x = truncToInt((cosU * v) * R);
+    const std::int32_t y = truncToInt(-((sinU * v) * R));
     return shade(groundCell(x, y), x > 9, y > 9, ((x / 640 + y / 640) & 1) != 0);
 }
 
-std::uint32_t wormholeColor(double u, double v) {
+std::uint32_t blackHoleColor(double u, double v) {
+    return blackHoleColorFromTrig(std::sin(u), std::cos(u), v);
+}
+
+std::uint32_t wormholeColorFromTrig(double sinU, double cosU, double v) {
     const double rho = (v * v + 1) * globalR;
-    const std::int32_t x = truncToInt(std::cos(u) * rho);
-    const std::int32_t y = truncToInt(std::sin(u) * rho);
+    const std::int32_t x = truncToInt(cosU * rho);
+    const std::int32_t y = truncToInt(sinU * rho);
     return shade(groundCell(x, y), x > 9, y > 9, v > 0);
+}
+
+std::uint32_t wormholeColor(double u, double v) {
+    return wormholeColorFromTrig(std::sin(u), std::cos(u), v);
 }
 
 }  // namespace geometry

@@ -16,5 +16,10 @@ std::uint32_t earthColor(double u, double v);
 std::uint32_t blackHoleColor(double u, double v);
 // Wormhole: cells of 10 length units of the ground plane; never the wall marker.
 std::uint32_t wormholeColor(double u, double v);
+// The same two colourings from the sine and cosine of u, which the surface view has tabulated
+// for its grid: equal to blackHoleColor(u, v) and wormholeColor(u, v) for sinU = sin(u) and
+// cosU = cos(u).
+std::uint32_t blackHoleColorFromTrig(double sinU, double cosU, double v);
+std::uint32_t wormholeColorFromTrig(double sinU, double cosU, double v);
 
 }  // namespace geometry

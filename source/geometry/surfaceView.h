@@ -99,6 +99,16 @@ struct Grid {
     double v[World::lastGridRow + 1];
 };
 
+// The colour of grid point (i, j). Worlds whose colouring starts from the sine and cosine of u
+// take them from the grid's table instead of computing them again for every pixel shown.
+template <class World>
+std::uint32_t gridColor(const Grid<World>& grid, std::int32_t i, std::int32_t j) {
+    if constexpr (requires { World::colorFromTrig(0.0, 0.0, 0.0); })
+        return World::colorFromTrig(grid.sinU[j], grid.cosU[j], grid.v[i]);
+    else
+        return World::color(grid.u[j], grid.v[i]);
+}
+
 // Projects the points of grid row i and hands plot(j, column, row, depth) each one that lands
 // inside a picture of width x height, in ascending j.
 template <class World, class Plot>
@@ -161,7 +171,7 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
                     // The colouring is pure, so it is left out for points the depth test
                     // would refuse anyway; putPixelZ repeats the test.
                     if (!(image.depth[y * width + x] > depth)) return;
-                    image.putPixelZ(x, y, World::color(grid.u[j], grid.v[i]), depth);
+                    image.putPixelZ(x, y, surfaceView::gridColor(grid, i, j), depth);
                 });
         }
         return;
@@ -210,9 +220,11 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
         }
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t point = pixels[x];
-            pixels[x] = point == SurfaceWork::noPoint ? 0
-                                                      : World::color(grid.u[point % gridColumns],
-                                                                     grid.v[point / gridColumns]);
+            pixels[x] =
+                point == SurfaceWork::noPoint
+                    ? 0
+                    : surfaceView::gridColor(grid, static_cast<std::int32_t>(point / gridColumns),
+                                             static_cast<std::int32_t>(point % gridColumns));
         }
     });
 }

@@ -5,6 +5,9 @@
 //   name, distance          display name and default surface-view camera distance (in R)
 //   Geometry                the world's Surface instance (generated geodesic formulas)
 //   color(u, v)             the surface colouring
+//   colorFromTrig(sin u, cos u, v)
+//                           (black hole and wormhole) the same colouring from the sine and
+//                           cosine of u, for callers that have them at hand
 //   blackTailFill           first-person floor rows a ray did not reach are black, rather
 //                           than copies of the left neighbour
 //   lastGridRow, gridV(i)   surface-view grid: rows i = 1 .. lastGridRow of 2000 points each
@@ -83,6 +86,9 @@ struct BlackHole {
     static EquationList equation();
     using Geometry = Surface<&BlackHole::equation, false>;
     static std::uint32_t color(double u, double v) { return blackHoleColor(u, v); }
+    static std::uint32_t colorFromTrig(double sinU, double cosU, double v) {
+        return blackHoleColorFromTrig(sinU, cosU, v);
+    }
     static constexpr bool blackTailFill = true;
     static constexpr std::int32_t lastGridRow = 698;
     // Distance from the axis, from 1.0114 to 8.9771 (the surface exists above 1).
@@ -97,6 +103,9 @@ struct Wormhole {
     static EquationList equation();
     using Geometry = Surface<&Wormhole::equation, false>;
     static std::uint32_t color(double u, double v) { return wormholeColor(u, v); }
+    static std::uint32_t colorFromTrig(double sinU, double cosU, double v) {
+        return wormholeColorFromTrig(sinU, cosU, v);
+    }
     static constexpr bool blackTailFill = true;
     static constexpr std::int32_t lastGridRow = 1198;
     // Height along the axis, from -4.9917 to 4.9833.
