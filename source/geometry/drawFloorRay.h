@@ -16,10 +16,11 @@
 
 namespace geometry {
 
-// Puts the traced columns into the output picture. Row by row, left to right: a repeated
-// pixel copies its left neighbour, which is then already final in the output picture.
+// Puts the traced columns into the output picture. Each row left to right: a repeated pixel
+// copies its left neighbour, which is then already final in the output picture. No row reads
+// another, so the rows are spread over the pool.
 template <class World>
-void mergeColumns(img::ImageZ& image, const Render<World>& renderer,
+void mergeColumns(platform::WorkerPool& pool, img::ImageZ& image, const Render<World>& renderer,
                   const ColumnContext<World>& context) {
     const std::int32_t w = image.width, h = image.height;
     const std::size_t workers = renderer.images.size();
@@ -38,7 +39,7 @@ void mergeColumns(img::ImageZ& image, const Render<World>& renderer,
     const auto inside = [](std::int32_t y, std::int32_t begin, std::int32_t end) {
         return y >= begin && y < end;
     };
-    for (std::int32_t y = first; y < h; ++y) {
+    pool.parallelFor(first, std::max(first, h), [&](std::int32_t y) {
         std::uint32_t* row = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
         const std::size_t offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (std::int32_t c = 0; c < w; ++c) {
@@ -49,7 +50,7 @@ void mergeColumns(img::ImageZ& image, const Render<World>& renderer,
             else if (c > 0 && inside(y, rows.repeatBegin, rows.repeatEnd))
                 row[c] = row[c - 1];
         }
-    }
+    });
 }
 
 // The first-person view of the viewer at (u, v), traced on the given pool: every screen column
@@ -95,7 +96,7 @@ std::vector<UV> drawFloorRay(Render<World>& renderer, platform::WorkerPool& pool
     });
 
     if (context.walls) image.fillRows(0, skyRows, skyColor);
-    mergeColumns(image, renderer, context);
+    mergeColumns(pool, image, renderer, context);
 
     // The sampled columns' points, left to right.
     std::size_t total = 0;
