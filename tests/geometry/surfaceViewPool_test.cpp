@@ -10,6 +10,7 @@
 
 #include "geometry/renderers.h"
 #include "platform/WorkerPool.h"
+#include "support/worldNames.h"
 #include "worldsTable.h"
 
 namespace geometry {
@@ -20,14 +21,7 @@ using platform::WorkerPool;
 template <class World>
 class SurfaceViewOnPools : public ::testing::Test {};
 
-struct WorldNames {
-    template <class World>
-    static std::string GetName(int) {
-        return World::name == std::string("Black hole") ? "BlackHole"
-               : World::name == std::string("Fat ball") ? "FatBall"
-                                                        : World::name;
-    }
-};
+using testSupport::WorldNames;
 using Worlds = ::testing::Types<Earth, Sphere, FatBall, Donut, BlackHole, Wormhole>;
 TYPED_TEST_SUITE(SurfaceViewOnPools, Worlds, WorldNames);
 

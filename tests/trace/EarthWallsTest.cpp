@@ -2,6 +2,7 @@
 #include "geometry/renderers.h"
 #include "geometry/worlds.h"
 #include "platform/WorkerPool.h"
+#include "support/moduleStateGuard.h"
 #include "syntheticWorldMap.h"
 
 #include <gtest/gtest.h>
@@ -65,23 +66,13 @@ Trace trace(const Params& params) {
 class EarthWalls : public testing::Test {
 protected:
     void SetUp() override {
-        savedR = globalR;
-        savedMap = worldMap;
-        savedTexture = wallTexture;
         globalR = 1000;
         wallTexture.resize(128 * 128);
         for (std::uint32_t index = 0; index < wallTexture.size(); ++index)
             wallTexture[index] = texelTag | index;
     }
-    void TearDown() override {
-        globalR = savedR;
-        worldMap = savedMap;
-        wallTexture = savedTexture;
-    }
 
-    double savedR = 0;
-    WorldMap savedMap;
-    std::vector<std::uint32_t> savedTexture;
+    testSupport::ModuleStateGuard savedState;
 };
 
 TEST_F(EarthWalls, TheMapKnowsWhetherItHoldsTheMarker) {

@@ -27,6 +27,7 @@
 #include "geometry/truncToInt.h"
 #include "geometry/worlds.h"
 #include "platform/WorkerPool.h"
+#include "support/moduleStateGuard.h"
 #include "syntheticWorldMap.h"
 
 namespace {
@@ -181,28 +182,18 @@ constexpr std::size_t traceCount = underThreadSanitizer ? 8 : std::size(sequence
 class FirstPersonPool : public testing::Test {
 protected:
     void SetUp() override {
-        savedR = globalR;
-        savedMap = worldMap;
-        savedTexture = wallTexture;
         globalR = 1000;
         worldMap = syntheticWorldMap();
         wallTexture.resize(128 * 128);
         for (std::uint32_t index = 0; index < wallTexture.size(); ++index)
             wallTexture[index] = 0x602000 + ((index * 2654435761u) >> 24);
     }
-    void TearDown() override {
-        globalR = savedR;
-        worldMap = savedMap;
-        wallTexture = savedTexture;
-    }
 
     template <class World>
     void sequenceOnEveryPool();
 
 private:
-    double savedR = 0;
-    WorldMap savedMap;
-    std::vector<std::uint32_t> savedTexture;
+    testSupport::ModuleStateGuard savedState;
 };
 
 template <class World>

@@ -2,6 +2,7 @@
 #include "geometry/renderers.h"
 #include "geometry/worlds.h"
 #include "platform/WorkerPool.h"
+#include "support/worldNames.h"
 #include "syntheticWorldMap.h"
 
 #include <gtest/gtest.h>
@@ -79,14 +80,7 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> asBits(const std::vector<UV
 template <class World>
 class FirstPerson : public testing::Test {};
 
-struct WorldNames {
-    template <class World>
-    static std::string GetName(int) {
-        return World::name == std::string("Black hole") ? "BlackHole"
-               : World::name == std::string("Fat ball") ? "FatBall"
-                                                        : World::name;
-    }
-};
+using testSupport::WorldNames;
 using Worlds = testing::Types<Earth, Sphere, FatBall, Donut, BlackHole, Wormhole>;
 TYPED_TEST_SUITE(FirstPerson, Worlds, WorldNames);
 
