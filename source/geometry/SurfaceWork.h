@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -11,51 +12,66 @@ namespace geometry {
 
 // One worker's scratch for a drawSurface spread over a pool: for every pixel of the picture the
 // depth of the nearest grid point the worker drew there and that point's place in the grid
-// order, and per picture row the span of columns it may have written since it was last cleared.
-// Outside the spans every pixel holds emptyDepth and noPoint, so that merging and clearing touch
-// only the spans.
+// order.
+//
+// The pixels are grouped in segments of up to segmentWidth neighbours of one picture row, and
+// a segment holds values only if its stamp is the current drawing's generation; any other
+// segment counts as empty. So a new drawing empties the scratch by counting up, a worker
+// writes only the segments it draws in, and the merge reads only those, never a whole row.
 struct SurfaceWork {
     static constexpr std::uint32_t noPoint = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::int32_t segmentWidth = 8;
 
     SurfaceWork(std::int32_t width, std::int32_t height)
         : width(width),
           height(height),
+          segmentsPerRow((width + segmentWidth - 1) / segmentWidth),
           depth(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                 img::ImageZ::emptyDepth),
           point(depth.size(), noPoint),
-          spanBegin(static_cast<std::size_t>(height), emptySpanBegin),
-          spanEnd(static_cast<std::size_t>(height), 0) {}
+          stamp(static_cast<std::size_t>(segmentsPerRow) * static_cast<std::size_t>(height), 0) {}
 
-    // Widens row y's span to take in column x.
-    void include(std::int32_t x, std::int32_t y) {
-        const auto row = static_cast<std::size_t>(y);
-        if (x < spanBegin[row]) spanBegin[row] = x;
-        if (x >= spanEnd[row]) spanEnd[row] = x + 1;
-    }
-
-    // Empties the span of row y, its pixels included.
-    void clearRow(std::int32_t y) {
-        const auto row = static_cast<std::size_t>(y);
-        const std::size_t first = row * static_cast<std::size_t>(width);
-        for (std::int32_t x = spanBegin[row]; x < spanEnd[row]; ++x) {
-            depth[first + static_cast<std::size_t>(x)] = img::ImageZ::emptyDepth;
-            point[first + static_cast<std::size_t>(x)] = noPoint;
+    // Starts a new drawing: every segment counts as empty again.
+    void begin() {
+        if (++generation == 0) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            generation = 1;
         }
-        spanBegin[row] = emptySpanBegin;
-        spanEnd[row] = 0;
     }
 
-    void clear() {
-        for (std::int32_t y = 0; y < height; ++y) clearRow(y);
+    // The index of pixel (x, y), its segment made part of the current drawing first.
+    std::size_t take(std::int32_t x, std::int32_t y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x);
+        const std::size_t segment =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(segmentsPerRow) +
+            static_cast<std::size_t>(x / segmentWidth);
+        if (stamp[segment] != generation) {
+            stamp[segment] = generation;
+            const std::size_t first = at - static_cast<std::size_t>(x % segmentWidth);
+            const std::size_t last =
+                first + static_cast<std::size_t>(
+                            std::min(segmentWidth, width - x / segmentWidth * segmentWidth));
+            std::fill(depth.begin() + static_cast<std::ptrdiff_t>(first),
+                      depth.begin() + static_cast<std::ptrdiff_t>(last), img::ImageZ::emptyDepth);
+            std::fill(point.begin() + static_cast<std::ptrdiff_t>(first),
+                      point.begin() + static_cast<std::ptrdiff_t>(last), noPoint);
+        }
+        return at;
     }
 
-    static constexpr std::int32_t emptySpanBegin = std::numeric_limits<std::int32_t>::max();
+    // Whether segment s of row y belongs to the current drawing.
+    bool holds(std::int32_t s, std::int32_t y) const {
+        return stamp[static_cast<std::size_t>(y) * static_cast<std::size_t>(segmentsPerRow) +
+                     static_cast<std::size_t>(s)] == generation;
+    }
 
-    std::int32_t width, height;
+    std::int32_t width, height, segmentsPerRow;
     std::vector<double> depth;
     std::vector<std::uint32_t> point;
-    // Row y's span is the columns spanBegin[y] to spanEnd[y] - 1; empty when nothing was drawn.
-    std::vector<std::int32_t> spanBegin, spanEnd;
+    // Segment s of row y has stamp[y * segmentsPerRow + s].
+    std::vector<std::uint32_t> stamp;
+    std::uint32_t generation = 0;
 };
 
 }  // namespace geometry

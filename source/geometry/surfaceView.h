@@ -20,6 +20,7 @@
 #include "geometry/globals.h"
 #include "geometry/rotMatrix.h"
 #include "geometry/truncToInt.h"
+#include "geometry/wideVectors.h"
 #include "img/ImageZ.h"
 #include "platform/WorkerPool.h"
 
@@ -59,6 +60,44 @@ public:
         p.q2 = q2;
         p.depth = depth;
         return true;
+    }
+
+    // project() for the points point(n, x, y, z), n = 0 .. count - 1: column[n], row[n] and
+    // depth[n] of those that land inside a picture of width x height, and column[n] = row[n] =
+    // -1 for the others.
+    //
+    // The same steps as project(), written out so that the loop has no branch the compiler
+    // cannot turn into a selection and no round depends on another: the compiler may then run
+    // several points at once, with the same operations in the same order and the same results.
+    // (The scale is also computed for points nearer than the near limit, which are dropped.)
+    template <class PointAt>
+    void projectAll(PointAt&& point, std::int32_t count, std::int32_t width, std::int32_t height,
+                    std::int32_t* column, std::int32_t* row, double* depth) const {
+        // Copies that the stores below cannot reach, so that they stay in registers.
+        const double m00 = m[0][0], m01 = m[0][1], m02 = m[0][2];
+        const double m10 = m[1][0], m11 = m[1][1], m12 = m[1][2];
+        const double m20 = m[2][0], m21 = m[2][1], m22 = m[2][2];
+        const double offset = this->offset, focal = this->focal;
+        const std::int32_t cx = this->cx, cy = this->cy;
+        // cx + tx lies in [0, width) for tx in [-cx, width - cx), and cy - ty in [0, height)
+        // for ty in (cy - height, cy]; all four bounds are ints.
+        const std::int32_t leftmost = -cx, pastRight = width - cx;
+        const std::int32_t topmost = cy, pastBottom = cy - height;
+        for (std::int32_t n = 0; n < count; ++n) {
+            double x, y, z;
+            point(n, x, y, z);
+            const double q0 = (m00 * x + m01 * y) + m02 * z;
+            const double q1 = (m10 * x + m11 * y) + m12 * z;
+            const double q2 = (m20 * x + m21 * y) + m22 * z;
+            const double d = q2 + offset;
+            const double s = focal / d;
+            const std::int32_t tx = truncToInt(q0 * s), ty = truncToInt(q1 * s);
+            const bool inside = !(focal > d) && tx >= leftmost && tx < pastRight && ty <= topmost &&
+                                ty > pastBottom;
+            column[n] = inside ? cx + tx : -1;
+            row[n] = inside ? cy - ty : -1;
+            depth[n] = d;
+        }
     }
 
 private:
@@ -109,34 +148,78 @@ std::uint32_t gridColor(const Grid<World>& grid, std::int32_t i, std::int32_t j)
         return World::color(grid.u[j], grid.v[i]);
 }
 
+// The projection of one grid row: for each column j, where its point lands in a picture of
+// width x height, or column[j] = row[j] = -1 where it does not, and its depth.
+struct RowPoints {
+    std::int32_t column[gridColumns], row[gridColumns];
+    double depth[gridColumns];
+};
+
+// The outputs are declared unaliased: they cannot overlap the grid's tables, so the compiler
+// need not check that before it runs the points several at a time.
+template <class World>
+[[gnu::always_inline]] inline void projectRowInline(const SurfaceProjection& projection,
+                                                    const Grid<World>& grid, std::int32_t width,
+                                                    std::int32_t height, std::int32_t i,
+                                                    RowPoints& __restrict points) {
+    const double v = grid.v[i];
+    const double sinV = std::sin(v), cosV = std::cos(v);
+    projection.projectAll(
+        [&](std::int32_t j, double& x, double& y, double& z) {
+            World::Geometry::embeddingFromTrig(grid.u[j], v, grid.sinU[j], grid.cosU[j], sinV, cosV,
+                                               x, y, z);
+        },
+        gridColumns, width, height, points.column, points.row, points.depth);
+}
+
+// Kept out of line like the wide copy: inlined, it would lose what __restrict says.
+template <class World>
+[[gnu::noinline]] void projectRowPlain(const SurfaceProjection& projection, const Grid<World>& grid,
+                                       std::int32_t width, std::int32_t height, std::int32_t i,
+                                       RowPoints& __restrict points) {
+    projectRowInline(projection, grid, width, height, i, points);
+}
+
+template <class World>
+VELTRACE_TARGET_AVX2 void projectRowAvx2(const SurfaceProjection& projection,
+                                         const Grid<World>& grid, std::int32_t width,
+                                         std::int32_t height, std::int32_t i,
+                                         RowPoints& __restrict points) {
+    projectRowInline(projection, grid, width, height, i, points);
+}
+
+// Projects grid row i for a picture of width x height, with the widest vectors at hand.
+template <class World>
+void projectRow(const SurfaceProjection& projection, const Grid<World>& grid, std::int32_t width,
+                std::int32_t height, std::int32_t i, RowPoints& points) {
+    if (hasAvx2())
+        projectRowAvx2(projection, grid, width, height, i, points);
+    else
+        projectRowPlain(projection, grid, width, height, i, points);
+}
+
 // Projects the points of grid row i and hands plot(j, column, row, depth) each one that lands
 // inside a picture of width x height, in ascending j.
 template <class World, class Plot>
 void projectGridRow(const SurfaceProjection& projection, const Grid<World>& grid,
                     std::int32_t width, std::int32_t height, std::int32_t i, Plot&& plot) {
-    const double v = grid.v[i];
-    const double sinV = std::sin(v), cosV = std::cos(v);
+    RowPoints points;
+    projectRow(projection, grid, width, height, i, points);
     for (std::int32_t j = 0; j < gridColumns; ++j) {
-        double x, y, z;
-        World::Geometry::embeddingFromTrig(grid.u[j], v, grid.sinU[j], grid.cosU[j], sinV, cosV, x,
-                                           y, z);
-        SurfaceProjection::Point p;
-        if (!projection.project(x, y, z, p)) continue;
-        if (p.column < 0 || p.row < 0 || p.column >= width || p.row >= height) continue;
-        plot(j, static_cast<std::int32_t>(p.column), static_cast<std::int32_t>(p.row), p.depth);
+        if (points.column[j] < 0) continue;
+        plot(j, points.column[j], points.row[j], points.depth[j]);
     }
 }
 
-// Afterwards work holds one cleared scratch of width x height per worker. Entries of that size
-// are kept: a finished call leaves them cleared, and one that did not finish is cleared here.
+// Afterwards work holds one scratch of width x height per worker, each starting a new
+// drawing. Entries of that size are kept, so that their memory is reused.
 inline void ensureSurfaceWork(std::vector<std::unique_ptr<SurfaceWork>>& work, std::size_t count,
                               std::int32_t width, std::int32_t height) {
     work.resize(count);
     for (auto& entry : work) {
         if (!entry || entry->width != width || entry->height != height)
             entry = std::make_unique<SurfaceWork>(width, height);
-        else
-            entry->clear();
+        entry->begin();
     }
 }
 
@@ -184,20 +267,19 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
         surfaceView::projectGridRow(
             projection, grid, width, height, i,
             [&](std::int32_t j, std::int32_t x, std::int32_t y, double depth) {
-                const std::size_t at = static_cast<std::size_t>(y * width + x);
                 const auto point = static_cast<std::uint32_t>(i * gridColumns + j);
                 // The strict test of putPixelZ: a worker takes its rows in ascending order, so
                 // of equally near points its scratch keeps the first in the grid order.
+                const std::size_t at = work.take(x, y);
                 if (work.depth[at] > depth) {
                     work.depth[at] = depth;
                     work.point[at] = point;
-                    work.include(x, y);
                 }
             });
     });
 
-    // Merge one picture row at a time, emptying the scratches behind it. The row's pixels hold
-    // the winning grid index until the colouring replaces it.
+    // Merge one picture row at a time. The row's pixels hold the winning grid index until the
+    // colouring replaces it.
     pool.parallelFor(std::int32_t{0}, height, [&](std::int32_t y) {
         const std::int32_t row = y * width;
         double* depth = image.depth.data() + row;
@@ -206,17 +288,20 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
         std::fill(pixels, pixels + width, SurfaceWork::noPoint);
         for (const auto& entry : scratches) {
             const SurfaceWork& work = *entry;
-            const auto r = static_cast<std::size_t>(y);
-            for (std::int32_t x = work.spanBegin[r]; x < work.spanEnd[r]; ++x) {
-                const auto at = static_cast<std::size_t>(row + x);
-                const double d = work.depth[at];
-                const std::uint32_t point = work.point[at];
-                if (depth[x] > d || (depth[x] == d && pixels[x] > point)) {
-                    depth[x] = d;
-                    pixels[x] = point;
+            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s) {
+                if (!work.holds(s, y)) continue;
+                const std::int32_t first = s * SurfaceWork::segmentWidth;
+                const std::int32_t last = std::min(first + SurfaceWork::segmentWidth, width);
+                for (std::int32_t x = first; x < last; ++x) {
+                    const auto at = static_cast<std::size_t>(row + x);
+                    const double d = work.depth[at];
+                    const std::uint32_t point = work.point[at];
+                    if (depth[x] > d || (depth[x] == d && pixels[x] > point)) {
+                        depth[x] = d;
+                        pixels[x] = point;
+                    }
                 }
             }
-            entry->clearRow(y);
         }
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t point = pixels[x];

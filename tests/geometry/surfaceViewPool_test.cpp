@@ -43,6 +43,8 @@ const Camera cameras[] = {
     // The near limit cuts the surface open.
     {"close up", 120, 40, 0.4, 512, 512, Coverage::some},
     {"the shell's first view", 30, 20, 1, 512, 512, Coverage::some},
+    // A width that is no multiple of the scratch's segments of 8 pixels.
+    {"an odd size", 75, 15, 1, 301, 203, Coverage::some},
     // The whole surface in a few dozen pixels: thousands of points per pixel.
     {"far away", 250, 330, 60, 160, 120, Coverage::few},
     // The Wormhole's points (u, v) and (u, -v) seen from above lie at exactly the same depth,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -170,6 +171,182 @@ TEST(SurfaceProjection, NearLimitIsStrict) {
     EXPECT_LT(p.column, 0);
     ASSERT_TRUE(projection.project(0, 1e300, 500, p));
     EXPECT_GT(p.row, std::numeric_limits<std::int32_t>::max());
+}
+
+// What projectAll must give for one point: project()'s result where it lands inside the
+// picture, and -1 for the column and row elsewhere.
+struct ExpectedPixel {
+    std::int32_t column, row;
+    double depth;
+    bool inside;
+};
+
+ExpectedPixel expectedPixel(const SurfaceProjection& projection, const img::ImageZ& image, double x,
+                            double y, double z) {
+    SurfaceProjection::Point p;
+    const bool near = projection.project(x, y, z, p);
+    if (!near || p.column < 0 || p.row < 0 || p.column >= image.width || p.row >= image.height)
+        return {-1, -1, 0, false};
+    return {static_cast<std::int32_t>(p.column), static_cast<std::int32_t>(p.row), p.depth, true};
+}
+
+TEST(SurfaceProjection, ProjectAllIsProjectPointByPoint) {
+    GlobalsGuard guard;
+    globalR = 1;
+    globalDistance = 0;
+    const img::ImageZ image(513, 301);  // odd sizes: centre (256, 150)
+    const SurfaceProjection projection(image, Params{});
+    const double f = 513 / 1.2;
+    const double inf = std::numeric_limits<double>::infinity();
+    // At depth f the scale is exactly 1, so x and y are the offsets from the centre.
+    const std::vector<std::array<double, 3>> points = {
+        {0, 0, f},
+        {0, 0, std::nextafter(f, 0.0)},  // just nearer than the near limit
+        {-256, 0, f},                    // column 0
+        {-257, 0, f},                    // column -1
+        {256.9, 0, f},                   // column 512, the last
+        {257, 0, f},                     // column 513, past the edge
+        {0, 150, f},                     // row 0
+        {0, 151, f},                     // row -1
+        {0, -150.5, f},                  // row 300, the last
+        {0, -151, f},                    // row 301, past the edge
+        {-0.99, 0.99, f},                // truncated toward the centre
+        {nan, 0, f},
+        {0, nan, f},
+        {0, 0, nan},
+        {inf, 0, f},
+        {0, -inf, f},
+        {1e300, 0, 500},
+        {0, -1e300, 500},
+        {-1e12, 3, 1e13},  // far away, scaled back into the picture
+        {2147483647.0, 0, f},
+        {-2147483649.0, 0, f},
+        {3, 4, -1e9},  // behind the camera
+        {5, -6, 1e6},
+    };
+    const auto count = static_cast<std::int32_t>(points.size());
+    std::vector<std::int32_t> column(points.size()), row(points.size());
+    std::vector<double> depth(points.size());
+    projection.projectAll(
+        [&](std::int32_t n, double& x, double& y, double& z) {
+            x = points[n][0];
+            y = points[n][1];
+            z = points[n][2];
+        },
+        count, image.width, image.height, column.data(), row.data(), depth.data());
+    std::int32_t insideCount = 0;
+    for (std::int32_t n = 0; n < count; ++n) {
+        const auto& point = points[n];
+        const ExpectedPixel expected =
+            expectedPixel(projection, image, point[0], point[1], point[2]);
+        SCOPED_TRACE(::testing::Message() << "point " << n);
+        if (!expected.inside) {
+            EXPECT_EQ(column[n], -1);
+            EXPECT_EQ(row[n], -1);
+            continue;
+        }
+        ++insideCount;
+        EXPECT_EQ(column[n], expected.column);
+        EXPECT_EQ(row[n], expected.row);
+        EXPECT_EQ(depth[n], expected.depth);
+    }
+    EXPECT_EQ(insideCount, 8);
+}
+
+// Every grid row, projected by the plain copy and by the wide one where the processor has it,
+// must land exactly where project() puts each of its points.
+template <class World>
+void expectRowProjectionIsProjectPointByPoint() {
+    const struct {
+        std::int32_t yaw, pitch;
+        double distanceFactor;
+        std::int32_t width, height;
+    } cameras[] = {{30, 20, 1, 512, 512}, {120, 40, 0.4, 301, 203}, {250, 330, 60, 160, 120}};
+    const surfaceView::Grid<World> grid;
+    Render<World> renderer;
+    for (const auto& camera : cameras) {
+        renderer.setDistance();
+        globalDistance *= camera.distanceFactor;
+        Params params;
+        params.yaw = camera.yaw;
+        params.pitch = camera.pitch;
+        const img::ImageZ image(camera.width, camera.height);
+        const SurfaceProjection projection(image, params);
+        for (std::int32_t i = 1; i <= World::lastGridRow; ++i) {
+            surfaceView::RowPoints plain, wide;
+            surfaceView::projectRowPlain(projection, grid, image.width, image.height, i, plain);
+            if (hasAvx2())
+                surfaceView::projectRowAvx2(projection, grid, image.width, image.height, i, wide);
+            const double v = grid.v[i];
+            for (std::int32_t j = 0; j < surfaceView::gridColumns; ++j) {
+                double x, y, z;
+                World::Geometry::embedding(grid.u[j], v, x, y, z);
+                const ExpectedPixel expected = expectedPixel(projection, image, x, y, z);
+                for (const surfaceView::RowPoints* points : {&plain, &wide}) {
+                    if (points == &wide && !hasAvx2()) continue;
+                    const bool same = expected.inside
+                                          ? points->column[j] == expected.column &&
+                                                points->row[j] == expected.row &&
+                                                points->depth[j] == expected.depth
+                                          : points->column[j] == -1 && points->row[j] == -1;
+                    if (!same)
+                        FAIL() << World::name << (points == &wide ? ", wide" : ", plain")
+                               << " copy, camera yaw " << camera.yaw << ": row " << i << ", column "
+                               << j;
+                }
+            }
+        }
+    }
+}
+
+TEST(SurfaceGrid, RowProjectionIsProjectPointByPoint) {
+    GlobalsGuard guard;
+    globalR = 1000;
+    expectRowProjectionIsProjectPointByPoint<Earth>();
+    expectRowProjectionIsProjectPointByPoint<Sphere>();
+    expectRowProjectionIsProjectPointByPoint<FatBall>();
+    expectRowProjectionIsProjectPointByPoint<Donut>();
+    expectRowProjectionIsProjectPointByPoint<BlackHole>();
+    expectRowProjectionIsProjectPointByPoint<Wormhole>();
+}
+
+TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
+    // Width 13: segments of 8 and 5 pixels.
+    SurfaceWork work(13, 2);
+    const auto holdsAny = [&work] {
+        for (std::int32_t y = 0; y < work.height; ++y)
+            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
+                if (work.holds(s, y)) return true;
+        return false;
+    };
+    work.begin();
+    EXPECT_FALSE(holdsAny());
+    work.take(2, 0);  // stamped by the first drawing only
+    const std::size_t last = work.take(12, 1);
+    EXPECT_EQ(last, 25u);
+    EXPECT_TRUE(work.holds(1, 1));
+    EXPECT_FALSE(work.holds(0, 1));
+    work.depth[last] = 5;
+    work.point[last] = 7;
+    // Taking the segment again keeps what it holds.
+    EXPECT_EQ(work.take(8, 1), 21u);
+    EXPECT_EQ(work.depth[last], 5);
+
+    work.begin();
+    EXPECT_FALSE(holdsAny());
+    work.take(8, 1);
+    EXPECT_EQ(work.depth[last], img::ImageZ::emptyDepth);
+    EXPECT_EQ(work.point[last], SurfaceWork::noPoint);
+
+    // When the count of drawings runs over, every stamp is reset, so that none of the segments
+    // stamped long ago, and none never stamped, counts as part of the new drawing.
+    work.generation = std::numeric_limits<std::uint32_t>::max();
+    work.take(9, 0);
+    work.begin();
+    EXPECT_FALSE(holdsAny());
+    work.take(3, 1);
+    EXPECT_TRUE(work.holds(0, 1));
+    EXPECT_FALSE(work.holds(0, 0));
 }
 
 // What drawPoints changes on a black picture: (column, row, colour) of every written pixel.
