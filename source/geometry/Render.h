@@ -38,6 +38,9 @@ public:
     std::vector<UV> drawFloorRay(img::ImageZ& image, const Params& params, double u,
                                  double v) override;
     UV walk(UV pos, double& heading, double step, double distance) override;
+    UV walkCountingSteps(UV pos, double& heading, double step, double distance,
+                         std::int32_t& steps) override;
+    UV walkSteps(UV pos, double& heading, double step, std::int64_t steps) override;
     std::string name() const override;
     void setDistance() override;
     void ensureCorrectPos(Params& params) override;

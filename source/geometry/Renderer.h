@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
     // Follows the geodesic from pos at heading (degrees) for distance; heading comes back as
     // the direction of travel at the end, in [0, 360).
     virtual UV walk(UV pos, double& heading, double step, double distance) = 0;
+    // The same walk, also telling how many integration steps it took.
+    virtual UV walkCountingSteps(UV pos, double& heading, double step, double distance,
+                                 std::int32_t& steps) = 0;
+    // Exactly `steps` steps of the kind walk takes (the same start, Runge-Kutta steps and
+    // arrival heading), with no cap and no length test.
+    virtual UV walkSteps(UV pos, double& heading, double step, std::int64_t steps) = 0;
     virtual std::string name() const = 0;
     // Resets the surface view's camera distance to the world's default.
     virtual void setDistance() = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -51,11 +52,59 @@ double stepsAlongTheEquator(Renderer& renderer, double distance, double start = 
 
 TEST_F(Walk, TakesTheFewestStepsThatCoverTheDistance) {
     const struct {
-        double distance, steps;
-    } cases[] = {{0.5, 1},      {1.5, 2},       {49.5, 50},   {50.5, 51},
-                 {999.5, 1000}, {1000.5, 1000}, {5000, 1000}, {1e300, 1000}};
-    for (const auto& c : cases)
+        double distance;
+        std::int32_t steps;
+    } cases[] = {{0.5, 1},       {1.5, 2},     {49.5, 50},    {50.5, 51}, {999.5, 1000},
+                 {1000.5, 1000}, {5000, 1000}, {1e300, 1000}, {0, 0},     {nan, 0}};
+    for (const auto& c : cases) {
         EXPECT_NEAR(stepsAlongTheEquator(ball, c.distance), c.steps, 1e-6) << c.distance;
+        double heading = 90;
+        std::int32_t counted = -1;
+        ball.walkCountingSteps(UV{1, 0}, heading, 1, c.distance, counted);
+        EXPECT_EQ(counted, c.steps) << c.distance;
+    }
+}
+
+// The shell checks a walk against walks of exactly as many steps: such a walk must be the
+// walk itself, step for step, and go on past the walk's cap of 1000 steps. The walks stay
+// well away from the poles and the black hole's throat.
+TEST_F(Walk, AWalkOfExactlyItsStepsIsTheWalk) {
+    for (const double r : {100.0, 1000.0}) {
+        globalR = r;
+        for (const auto& world : allWorlds()) {
+            const UV start{4.7, world.name == "Black hole" ? 4.0 : 0.1};
+            for (const double departure : {0.0, 0.7, 90.0, 181.0, 300.0}) {
+                for (const double distance : {1.0, 50.0, 120.0}) {
+                    const std::string what = world.name + " R " + std::to_string(r) + " heading " +
+                                             std::to_string(departure) + " distance " +
+                                             std::to_string(distance);
+                    double walked = departure, counted = departure, exact = departure;
+                    std::int32_t steps = 0;
+                    const UV a = world.renderer->walk(start, walked, 1, distance);
+                    const UV b =
+                        world.renderer->walkCountingSteps(start, counted, 1, distance, steps);
+                    const UV c = world.renderer->walkSteps(start, exact, 1, steps);
+                    // Steps of about one unit.
+                    EXPECT_GE(steps, distance) << what;
+                    EXPECT_LE(steps, distance + 1) << what;
+                    for (const UV& end : {b, c}) {
+                        EXPECT_EQ(end.u, a.u) << what;
+                        EXPECT_EQ(end.v, a.v) << what;
+                    }
+                    EXPECT_EQ(counted, walked) << what;
+                    EXPECT_EQ(exact, walked) << what;
+                }
+            }
+        }
+    }
+    globalR = 1000;
+    double heading = 90;
+    const UV far = ball.walkSteps(UV{1, 0}, heading, 0.5, 3000);
+    EXPECT_NEAR(far.u, 2.5, 1e-9);
+    EXPECT_NEAR(heading, 90, 1e-9);
+    const UV none = ball.walkSteps(UV{1, 0}, heading, 0.5, 0);
+    EXPECT_EQ(none.u, 1.0);
+    EXPECT_EQ(none.v, 0.0);
 }
 
 TEST_F(Walk, CrossesTheSeamOfUWithoutWrapping) {
@@ -124,6 +173,10 @@ TEST_F(Walk, NaNHeadingRunsThroughOneStep) {
     double heading = nan;
     const UV end = ball.walk(UV{4.7, 0.1}, heading, 1, 50);
     EXPECT_TRUE(std::isnan(end.u) && std::isnan(end.v));
+    EXPECT_TRUE(std::isnan(heading));
+    heading = nan;
+    const UV exact = ball.walkSteps(UV{4.7, 0.1}, heading, 1, 1000000);
+    EXPECT_TRUE(std::isnan(exact.u) && std::isnan(exact.v));
     EXPECT_TRUE(std::isnan(heading));
 }
 
