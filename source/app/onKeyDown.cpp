@@ -1,10 +1,8 @@
 #include "app/shellCommands.h"
 
-#include "app/walkCanEndAt.h"
+#include "app/confirmedWalk.h"
 #include "geometry/globals.h"
 #include "platform/TextConversion.h"
-
-#include <cmath>
 
 namespace app {
 
@@ -19,30 +17,24 @@ void turn(ShellState& state, double degrees) {
 }
 
 // W (backwards false) and S (backwards true). S walks along the opposite direction and turns
-// the arrival direction back, so the viewer keeps facing forward.
-//
-// A walk can end at no number at all (a black hole's throat has no geodesic through it), and
-// one that passes close by a pole can have its integration blown up and end at a point that
-// no walk of its length reaches (on Earth at R 1000, heading 0.01 degrees, the 30th walk
-// ends at u = -1.3e93, some 1950 units from its start). Either would leave the viewer at a position
-// that no later walk or change of world could repair, so the viewer then stays where it was, with
-// its heading and heading text.
+// the arrival direction back, so the viewer keeps facing forward. A walk that ends at no number
+// (a black hole's throat has no geodesic through it), or whose integration blew up close past a
+// pole, is refused (confirmedWalk): the viewer then stays where it was, with its heading and
+// heading text, instead of standing where no later walk or change of world could repair.
 void walk(ShellState& state, bool backwards) {
     geometry::Params& params = *state.params;
-    double heading = backwards ? params.heading + 180.0 : params.heading;
-    const geometry::UV from{params.u, params.v};
-    const geometry::UV arrival =
-        state.currentRenderer->walk(from, heading, params.step, walkDistance);
-    if (std::isfinite(heading) &&
-        walkCanEndAt(*state.currentRenderer, from, arrival, walkDistance, params.step)) {
-        params.u = arrival.u;
-        params.v = arrival.v;
+    const double heading = backwards ? params.heading + 180.0 : params.heading;
+    const auto arrival = confirmedWalk(*state.currentRenderer, geometry::UV{params.u, params.v},
+                                       heading, params.step, walkDistance);
+    if (arrival) {
+        params.u = arrival->position.u;
+        params.v = arrival->position.v;
         if (backwards) {
-            params.heading = heading + -180.0;
+            params.heading = arrival->heading + -180.0;
             while (params.heading < 0.0) params.heading += 360.0;
             while (params.heading >= 360.0) params.heading += -360.0;
         } else {
-            params.heading = heading;
+            params.heading = arrival->heading;
         }
         state.headingEdit->setText(platform::formatG3(params.heading));
     }

@@ -426,11 +426,16 @@ TEST_F(Shell, ModifiersDoNotChangeWhatALetterDoes) {
     EXPECT_EQ(state->params->heading, 100.0);
 }
 
-// Delegates to a real renderer but can make walks end at no number, as a walk into the black
-// hole's throat does.
+// Delegates to a real renderer but makes every walk end at no number, as a walk into the
+// black hole's throat does.
 class FailingWalkRenderer : public geometry::Render<geometry::Sphere> {
 public:
-    UV walk(UV, double& heading, double, double) override {
+    UV walkCountingSteps(UV, double& heading, double, double, std::int32_t& steps) override {
+        heading = geometry::NaN;
+        steps = 1;
+        return UV{};
+    }
+    UV walkSteps(UV, double& heading, double, std::int64_t) override {
         heading = geometry::NaN;
         return UV{};
     }
@@ -458,54 +463,84 @@ TEST_F(Shell, AWalkThatEndsAtNoNumberLeavesTheViewerWhereItWas) {
     EXPECT_TRUE(std::isfinite(state->params->heading));
 }
 
-// Passing a pole very closely blows the walk's integration up: on Earth at R 1000 the 30th
-// walk from the start at heading 0.01 ends at u = -1.3e93, at R 100 the third at heading 0.1
-// does the like. Such a walk is refused; the viewer stays just short of the pole, where
-// turning away and walking on still works.
-TEST_F(Shell, AWalkThatBlowsUpPastAPoleLeavesTheViewerNearIt) {
+// Passing a pole very closely blows the walk's integration up. Such a walk could land, through
+// the periodic coordinates, within reach of its start and leave the viewer at coordinates so
+// large that no later walk moves it: on Earth at R 1000 from the start at heading 0.028 the 30th
+// walk of 1 unit steps ends at u = 1.6e25, on the Fat ball at R 100 at heading 0.002 a walk
+// ends at u = 6.7e17. Every press there, W or S, must end where an accurate walk (in steps of
+// 1/256) of the same length ends, or be refused as a whole; the keys work on afterwards.
+TEST_F(Shell, WalksCloseByAPoleEndWhereTheGeodesicGoesOrNotAtAll) {
     const struct {
-        std::string radius, heading;
+        int world;
+        std::string radius;
+        double heading;
         int presses;
-    } cases[] = {{"1000", "0.01", 30}, {"100", "0.1", 3}};
+    } cases[] = {
+        {0, "1000", 0.028, 60}, {2, "100", 0.002, 30}, {0, "1000", 0.01, 30}, {0, "100", 0.1, 3}};
     for (const auto& c : cases) {
-        state->params->u = 4.7;
-        state->params->v = 0.1;
-        renderWith(*state->radiusEdit, c.radius);
-        renderWith(*state->headingEdit, c.heading);
-        for (int press = 1; press <= c.presses; ++press) {
-            const geometry::Params before = *state->params;
-            const std::string text = state->headingEdit->text();
-            markTimeText();
-            EXPECT_TRUE(this->press('W'));
-            expectRendered();
-            const geometry::Params& now = *state->params;
-            if (press < c.presses) {
-                EXPECT_GT(now.v, before.v) << c.radius << " press " << press;
-                continue;
-            }
-            // The last walk is refused as a whole.
-            EXPECT_EQ(now.u, before.u) << c.radius;
-            EXPECT_EQ(now.v, before.v) << c.radius;
-            EXPECT_EQ(now.heading, before.heading) << c.radius;
-            EXPECT_EQ(state->headingEdit->text(), text) << c.radius;
-        }
-        EXPECT_NEAR(state->params->u, 4.7, 0.05) << c.radius;
-        EXPECT_GT(state->params->v, 1.1) << c.radius;
-        EXPECT_LT(state->params->v, std::numbers::pi / 2) << c.radius;
+        for (const std::uint32_t key : {'W', 'S'}) {
+            const std::string what = chooser().items()[c.world] + " R " + c.radius + " " +
+                                     char(key) + " at " + std::to_string(c.heading);
+            chooser().selectItem(c.world);
+            geometry::Renderer& renderer = *state->currentRenderer;
+            state->params->u = 4.7;
+            state->params->v = 0.1;
+            renderWith(*state->radiusEdit, c.radius);
+            // S walks backwards: it passes the pole when the viewer faces away from it.
+            renderWith(*state->headingEdit,
+                       platform::formatG(key == 'W' ? c.heading : c.heading + 180.0));
+            int taken = 0;
+            for (int press = 1; press <= c.presses; ++press) {
+                const geometry::Params before = *state->params;
+                const std::string text = state->headingEdit->text();
+                const UV from{before.u, before.v};
+                const double walked = key == 'W' ? before.heading : before.heading + 180.0;
+                double heading = walked;
+                std::int32_t steps = 0;
+                renderer.walkCountingSteps(from, heading, 1.0, 50.0, steps);
+                heading = walked;
+                const UV accurate = renderer.walkSteps(from, heading, 1.0 / 256, steps * 256);
 
-        // A turns as ever, and the next walk passes the pole farther off and is taken.
-        const double heading = state->params->heading;
-        const UV from{state->params->u, state->params->v};
-        EXPECT_TRUE(press('A'));
-        EXPECT_EQ(state->params->heading, platform::toDouble(platform::formatG(heading - 10.0)));
-        markTimeText();
-        EXPECT_TRUE(press('W'));
-        expectRendered();
-        EXPECT_NE(state->params->v, from.v) << c.radius;
-        EXPECT_NE(state->params->u, from.u) << c.radius;
-        EXPECT_LT(std::fabs(state->params->u), 10.0) << c.radius;
-        EXPECT_LT(std::fabs(state->params->v), std::numbers::pi / 2) << c.radius;
-        EXPECT_EQ(state->params->heading, platform::toDouble(state->headingEdit->text()));
+                markTimeText();
+                EXPECT_TRUE(this->press(key));
+                expectRendered();
+                const geometry::Params& now = *state->params;
+                ASSERT_LE(std::fabs(now.u), 100.0) << what << " press " << press;
+                ASSERT_LE(std::fabs(now.v), 100.0) << what << " press " << press;
+                if (now.u == before.u && now.v == before.v) {
+                    EXPECT_EQ(now.heading, before.heading) << what << " press " << press;
+                    EXPECT_EQ(state->headingEdit->text(), text) << what << " press " << press;
+                    continue;
+                }
+                ++taken;
+                const geometry::Point3 p = renderer.embedding(UV{now.u, now.v});
+                const geometry::Point3 q = renderer.embedding(accurate);
+                EXPECT_LE(std::hypot(p.x - q.x, p.y - q.y, p.z - q.z), 0.05)
+                    << what << " press " << press;
+                EXPECT_EQ(now.heading, platform::toDouble(state->headingEdit->text())) << what;
+            }
+            EXPECT_GE(taken, 2) << what;
+
+            // Turning, and walking on from there, still work.
+            const double heading = state->params->heading;
+            EXPECT_TRUE(press('A'));
+            EXPECT_EQ(state->params->heading, platform::toDouble(platform::formatG(heading - 10.0)))
+                << what;
+            for (const std::uint32_t walk : {'W', 'S'}) {
+                const UV from{state->params->u, state->params->v};
+                markTimeText();
+                EXPECT_TRUE(press(walk));
+                expectRendered();
+                EXPECT_TRUE(state->params->u != from.u || state->params->v != from.v)
+                    << what << ", then " << char(walk);
+                EXPECT_LT(std::fabs(state->params->u), 100.0) << what;
+                EXPECT_LT(std::fabs(state->params->v), 100.0) << what;
+            }
+            const double turned = state->params->heading;
+            EXPECT_TRUE(press('D'));
+            EXPECT_EQ(state->params->heading, platform::toDouble(platform::formatG(turned + 10.0)))
+                << what;
+        }
     }
 }
 
