@@ -4,5 +4,6 @@
 int main(int argc, char** argv) {
     return ui::runApplication(argc, argv,
                               "To run Veltrace without a display, use scripts/run.sh: it runs the "
-                              "program on a virtual X display (Xvfb) when DISPLAY is unset.");
+                              "program on a virtual X display (Xvfb) when neither DISPLAY nor "
+                              "WAYLAND_DISPLAY is set.");
 }
