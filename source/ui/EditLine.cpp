@@ -280,10 +280,15 @@ bool EditLine::onMouseEvent(const MouseEvent& event) {
     if (!enabled() || event.button == MouseButton::right || event.button == MouseButton::middle)
         return false;
     switch (event.action) {
-        case MouseAction::buttonDown:
+        case MouseAction::buttonDown: {
             setPressedState(true);
-            setCaretPosition(positionAt(event.x));
+            const int clicked = positionAt(event.x);
+            // The clicked character stays under the pointer: scroll from the text as it was
+            // drawn, not as gaining the focus with this click has scrolled it since.
+            scroll_ = shownScroll_;
+            setCaretPosition(clicked);
             return true;
+        }
         case MouseAction::move:
             if (!pressed()) return false;
             setCaretPosition(positionAt(event.x), true);

@@ -13,7 +13,8 @@ namespace ui {
 // Shift to select), Backspace, Delete, Ctrl+A, and Ctrl+C, Ctrl+X, Ctrl+V with the system
 // clipboard. Positions are byte offsets of the UTF-8 text, always on character boundaries.
 // Without the focus the field shows its text from the first character, clipped at the right;
-// with the focus it scrolls as little as needed to keep the caret in view.
+// with the focus it scrolls as little as needed to keep the caret in view. A click puts the
+// caret at the character under the pointer and leaves the text where it was drawn.
 class EditLine : public Widget {
 public:
     explicit EditLine(std::string id = {}, std::string text = {});

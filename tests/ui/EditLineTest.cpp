@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/editLineText.h"
 #include "testWindow.h"
 #include "ui/EditLine.h"
 
@@ -193,6 +194,35 @@ TEST(EditLine, TheClickThatFocusesLandsInTheTextAsShown) {
     t.click(c.left + 1, (c.top + c.bottom) / 2);
     EXPECT_TRUE(edit->focused());
     EXPECT_EQ(edit->caretPosition(), 0);
+}
+
+// A field with the focus shows the end of its long text, scrolled just far enough for the caret
+// at the end; a click on a character there moves the caret to it and leaves the text in place.
+TEST(EditLine, AClickInAFocusedScrolledFieldMovesOnlyTheCaret) {
+    TestWindow t(R"(VerticalLayout { EditLine { id: e; text: "0123456789"; layoutWidth: 50 } })");
+    auto edit = t.get<ui::EditLine>("e");
+    ASSERT_TRUE(edit->setFocus());
+    t.window->redraw();
+    const auto font = testsupport::fieldFont(*edit);
+    ASSERT_TRUE(font);
+    std::vector<int> bytes, offsets;
+    font->charPositions(edit->text(), bytes, offsets);
+    const ui::Rect c = edit->contentRect();
+    // The caret after the last character needs 2 pixels at the right.
+    const int endCaret = c.right - 2, origin = endCaret - offsets.back();
+    ASSERT_TRUE(testsupport::showsCaretAt(t.window->drawBuffer(), *edit, endCaret));
+    ASSERT_LT(origin, c.left) << "the text fits; nothing scrolled";
+
+    // The right half of the "8", the second-to-last character, which is in view.
+    ASSERT_GE(origin + offsets[8], c.left);
+    const int x = origin + (offsets[8] + 3 * offsets[9]) / 4;
+    const ui::ColorDrawBuf before = t.window->drawBuffer();
+    t.click(x, (c.top + c.bottom) / 2);
+    t.window->redraw();
+    EXPECT_EQ(edit->caretPosition(), 9);
+    EXPECT_TRUE(testsupport::changedOnlyInFrameAndColumns(before, t.window->drawBuffer(), *edit,
+                                                          {endCaret, origin + offsets[9]}));
+    EXPECT_TRUE(testsupport::showsCaretAt(t.window->drawBuffer(), *edit, origin + offsets[9]));
 }
 
 }  // namespace
