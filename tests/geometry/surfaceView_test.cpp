@@ -349,6 +349,51 @@ TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
     EXPECT_FALSE(work.holds(0, 0));
 }
 
+TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
+    SurfaceWork work(13, 2);
+    const auto holdsAny = [&work] {
+        for (std::int32_t y = 0; y < work.height; ++y)
+            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
+                if (work.holds(s, y)) return true;
+        return false;
+    };
+    // A drawing that writes every pixel of 13 x 2.
+    work.begin();
+    for (std::int32_t y = 0; y < 2; ++y)
+        for (std::int32_t x = 0; x < 13; ++x) {
+            const std::size_t at = work.take(x, y);
+            work.depth[at] = 5;
+            work.point[at] = 7;
+        }
+    const double* memory = work.depth.data();
+
+    // A smaller picture, laid out at its own width in the same memory.
+    work.begin(5, 3);
+    EXPECT_EQ(work.segmentsPerRow, 1);
+    EXPECT_FALSE(holdsAny());
+    const std::size_t at = work.take(4, 2);
+    EXPECT_EQ(at, 14u);
+    EXPECT_EQ(work.depth[at], img::ImageZ::emptyDepth);
+    EXPECT_EQ(work.point[at], SurfaceWork::noPoint);
+    EXPECT_EQ(work.depth.data(), memory);
+
+    // A larger one grows the memory.
+    work.begin(20, 4);
+    EXPECT_EQ(work.segmentsPerRow, 3);
+    EXPECT_GE(work.depth.size(), 80u);
+    EXPECT_GE(work.point.size(), 80u);
+    EXPECT_GE(work.stamp.size(), 12u);
+    EXPECT_FALSE(holdsAny());
+    EXPECT_EQ(work.take(19, 3), 79u);
+    EXPECT_EQ(work.depth[79], img::ImageZ::emptyDepth);
+    EXPECT_EQ(work.point[79], SurfaceWork::noPoint);
+    EXPECT_TRUE(work.holds(2, 3));
+
+    // Back at the first size, nothing of any drawing before counts.
+    work.begin(13, 2);
+    EXPECT_FALSE(holdsAny());
+}
+
 // What drawPoints changes on a black picture: (column, row, colour) of every written pixel.
 using Marks = std::set<std::tuple<int, int, std::uint32_t>>;
 
