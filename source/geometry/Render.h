@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "geometry/Renderer.h"
-#include "geometry/SurfaceWork.h"
 #include "geometry/globals.h"
 #include "geometry/types.h"
 #include "img/ImageZ.h"
@@ -28,9 +27,6 @@ public:
     std::vector<std::shared_ptr<img::ImageZ>> images;
     // For each screen column of the last trace, the index of the work picture that traced it.
     std::vector<std::int32_t> columnOwner;
-    // Surface-view scratch of a drawSurface on a pool with threads: entry i belongs to the
-    // worker with index i (0 = caller).
-    std::vector<std::unique_ptr<SurfaceWork>> surfaceWork;
 
     void drawSurface(img::ImageZ& image, const Params& params) override;
     void drawPoints(img::ImageZ& image, const std::vector<UV>& points,

@@ -9,11 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "geometry/Render.h"
 #include "geometry/Surface.h"
+#include "geometry/SurfaceScratches.h"
 #include "geometry/SurfaceWork.h"
 #include "geometry/colors.h"
 #include "geometry/extendedPi.h"
@@ -211,34 +212,23 @@ void projectGridRow(const SurfaceProjection& projection, const Grid<World>& grid
     }
 }
 
-// Afterwards work holds one scratch of width x height per worker, each starting a new
-// drawing. Entries of that size are kept, so that their memory is reused.
-inline void ensureSurfaceWork(std::vector<std::unique_ptr<SurfaceWork>>& work, std::size_t count,
-                              std::int32_t width, std::int32_t height) {
-    work.resize(count);
-    for (auto& entry : work) {
-        if (!entry || entry->width != width || entry->height != height)
-            entry = std::make_unique<SurfaceWork>(width, height);
-        entry->begin();
-    }
-}
-
 }  // namespace surfaceView
 
-// The surface view drawn on the given pool.
+// The surface view of the renderer's world drawn on the given pool.
 //
 // On a pool without threads the grid is drawn in one pass into the picture: rows ascending,
 // then columns ascending, so that of two points at the same depth on one pixel the first one
 // drawn stays (the depth test is strict).
 //
 // On a pool with threads each worker draws the grid rows it takes into a scratch of its own,
+// taken from the one set of the process (SurfaceScratches) that every renderer draws on,
 // keeping per pixel the nearest point and, among equally near ones, the first in the grid
 // order; the merge then picks per pixel the same from all workers' scratches. That is the point
 // the single pass keeps, whichever worker drew which rows. The scratches hold the point's grid
 // index rather than its colour, so the colouring runs once per pixel shown, in the merge, and
 // not for every point that a nearer one later hides.
 template <class World>
-void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::ImageZ& image,
+void drawSurface(Render<World>&, platform::WorkerPool& pool, img::ImageZ& image,
                  const Params& params) {
     using surfaceView::gridColumns;
     const SurfaceProjection projection(image, params);
@@ -260,8 +250,9 @@ void drawSurface(Render<World>& renderer, platform::WorkerPool& pool, img::Image
         return;
     }
 
-    auto& scratches = renderer.surfaceWork;
-    surfaceView::ensureSurfaceWork(scratches, pool.size() + 1, width, height);
+    SurfaceScratches& scratchSet = SurfaceScratches::process();
+    const std::lock_guard drawing(scratchSet.drawing);
+    const auto scratches = scratchSet.begin(pool.size() + 1, width, height);
     pool.parallelFor(std::int32_t{1}, World::lastGridRow + 1, [&](std::int32_t i) {
         SurfaceWork& work = *scratches[platform::workerIndex()];
         surfaceView::projectGridRow(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/SurfaceScratches.h"
 #include "geometry/renderers.h"
 #include "platform/WorkerPool.h"
 #include "support/worldNames.h"
@@ -104,6 +105,73 @@ TYPED_TEST(SurfaceViewOnPools, SameSurfaceAsWithoutThreads) {
             EXPECT_TRUE(image.pixels == expected.pixels);
             EXPECT_TRUE(image.depth == expected.depth);
         }
+    }
+}
+
+// The picture that renderer draws of camera on pool, into a picture that held other pixels and
+// depths before.
+template <class World>
+img::ImageZ drawnBy(Render<World>& renderer, WorkerPool& pool, const Camera& camera) {
+    renderer.setDistance();
+    globalDistance *= camera.distanceFactor;
+    Params params;
+    params.yaw = camera.yaw;
+    params.pitch = camera.pitch;
+    img::ImageZ image(camera.width, camera.height);
+    image.fillRows(0, camera.height, 0x123456);
+    image.depth.assign(image.depth.size(), -1.0);
+    drawSurface(renderer, pool, image, params);
+    return image;
+}
+
+// Renderers of two worlds draw in turn on the process's one set of scratches, pictures of
+// different sizes, a larger one with much drawn followed by a smaller one with little: every
+// drawing gives its own single pass, with nothing left over from the drawing before it.
+TEST(SurfaceScratches, TwoWorldsDrawInTurnOnTheOneSet) {
+    testing::GlobalsGuard guard;
+    globalR = 1000;
+    Render<Donut> donut;
+    Render<Wormhole> wormhole;
+    struct Turn {
+        bool isDonut;
+        const Camera& camera;
+    };
+    const Turn turns[] = {
+        {false, cameras[1]},  // the shell's first view, 512 x 512
+        {true, cameras[3]},   // far away, 160 x 120
+        {false, cameras[2]},  // an odd size, 301 x 203
+        {true, cameras[0]},   // close up, 512 x 512
+        {false, cameras[4]},  // seen from above, equal depths, 160 x 120
+        {true, cameras[1]},   // the shell's first view, 512 x 512
+        {false, cameras[3]},  // far away, 160 x 120
+        {true, cameras[2]},   // an odd size, 301 x 203
+    };
+    const auto drawn = [&](const Turn& turn, WorkerPool& pool) {
+        return turn.isDonut ? drawnBy(donut, pool, turn.camera)
+                            : drawnBy(wormhole, pool, turn.camera);
+    };
+
+    WorkerPool serial(0);
+    WorkerPool pools[] = {WorkerPool(1), WorkerPool(3), WorkerPool(7)};
+    const SurfaceScratches& scratches = SurfaceScratches::process();
+    std::vector<const double*> memory;
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(std::string(turn.isDonut ? "Donut, " : "Wormhole, ") + turn.camera.what);
+        const img::ImageZ expected = drawn(turn, serial);
+        ASSERT_GT(drawnPixels(expected), 0);
+        for (WorkerPool& pool : pools) {
+            SCOPED_TRACE(std::to_string(pool.size()) + " threads");
+            const img::ImageZ image = drawn(turn, pool);
+            EXPECT_TRUE(image.pixels == expected.pixels);
+            EXPECT_TRUE(image.depth == expected.depth);
+        }
+        // One scratch per worker of the largest pool, sized by the first picture, the largest,
+        // and kept from then on.
+        ASSERT_EQ(scratches.work.size(), 8u);
+        if (memory.empty())
+            for (const auto& work : scratches.work) memory.push_back(work->depth.data());
+        for (std::size_t i = 0; i < memory.size(); ++i)
+            EXPECT_EQ(scratches.work[i]->depth.data(), memory[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "geometry/rotMatrix.h"
+#include "geometry/wideVectors.h"
 #include "worldsTable.h"
 
 namespace geometry {
@@ -190,6 +192,46 @@ ExpectedPixel expectedPixel(const SurfaceProjection& projection, const img::Imag
     return {static_cast<std::int32_t>(p.column), static_cast<std::int32_t>(p.row), p.depth, true};
 }
 
+// Points through projectAll the way a grid row goes through projectRowPlain and projectRowAvx2:
+// in fixed-size arrays of a whole number of the widest vectors, with the loop inlined into a copy
+// built for the default processor and into one built for AVX2, so that the compiler runs every
+// point in vectors, two at a time in the plain copy and four in the wide one. The wide copy may
+// be called only where hasAvx2() is true.
+struct Lanes {
+    static constexpr std::int32_t count = 32;
+    double x[count], y[count], z[count];
+};
+
+struct ProjectedLanes {
+    std::int32_t column[Lanes::count], row[Lanes::count];
+    double depth[Lanes::count];
+};
+
+[[gnu::always_inline]] inline void projectLanesInline(const SurfaceProjection& projection,
+                                                      const Lanes& lanes, std::int32_t width,
+                                                      std::int32_t height,
+                                                      ProjectedLanes& __restrict out) {
+    projection.projectAll(
+        [&](std::int32_t n, double& x, double& y, double& z) {
+            x = lanes.x[n];
+            y = lanes.y[n];
+            z = lanes.z[n];
+        },
+        Lanes::count, width, height, out.column, out.row, out.depth);
+}
+
+[[gnu::noinline]] void projectLanesPlain(const SurfaceProjection& projection, const Lanes& lanes,
+                                         std::int32_t width, std::int32_t height,
+                                         ProjectedLanes& __restrict out) {
+    projectLanesInline(projection, lanes, width, height, out);
+}
+
+VELTRACE_TARGET_AVX2 void projectLanesAvx2(const SurfaceProjection& projection, const Lanes& lanes,
+                                           std::int32_t width, std::int32_t height,
+                                           ProjectedLanes& __restrict out) {
+    projectLanesInline(projection, lanes, width, height, out);
+}
+
 TEST(SurfaceProjection, ProjectAllIsProjectPointByPoint) {
     GlobalsGuard guard;
     globalR = 1;
@@ -225,32 +267,40 @@ TEST(SurfaceProjection, ProjectAllIsProjectPointByPoint) {
         {5, -6, 1e6},
     };
     const auto count = static_cast<std::int32_t>(points.size());
-    std::vector<std::int32_t> column(points.size()), row(points.size());
-    std::vector<double> depth(points.size());
-    projection.projectAll(
-        [&](std::int32_t n, double& x, double& y, double& z) {
-            x = points[n][0];
-            y = points[n][1];
-            z = points[n][2];
-        },
-        count, image.width, image.height, column.data(), row.data(), depth.data());
-    std::int32_t insideCount = 0;
-    for (std::int32_t n = 0; n < count; ++n) {
-        const auto& point = points[n];
-        const ExpectedPixel expected =
-            expectedPixel(projection, image, point[0], point[1], point[2]);
-        SCOPED_TRACE(::testing::Message() << "point " << n);
-        if (!expected.inside) {
-            EXPECT_EQ(column[n], -1);
-            EXPECT_EQ(row[n], -1);
-            continue;
-        }
-        ++insideCount;
-        EXPECT_EQ(column[n], expected.column);
-        EXPECT_EQ(row[n], expected.row);
-        EXPECT_EQ(depth[n], expected.depth);
+    ASSERT_LE(count, Lanes::count);
+    // Every lane holds a point of the table, the table over again after its last point.
+    Lanes lanes;
+    for (std::int32_t n = 0; n < Lanes::count; ++n) {
+        const auto& point = points[static_cast<std::size_t>(n % count)];
+        lanes.x[n] = point[0];
+        lanes.y[n] = point[1];
+        lanes.z[n] = point[2];
     }
-    EXPECT_EQ(insideCount, 8);
+    for (const bool wide : {false, true}) {
+        if (wide && !hasAvx2()) continue;
+        SCOPED_TRACE(wide ? "wide copy" : "plain copy");
+        ProjectedLanes out;
+        if (wide)
+            projectLanesAvx2(projection, lanes, image.width, image.height, out);
+        else
+            projectLanesPlain(projection, lanes, image.width, image.height, out);
+        std::int32_t insideCount = 0;
+        for (std::int32_t n = 0; n < Lanes::count; ++n) {
+            const ExpectedPixel expected =
+                expectedPixel(projection, image, lanes.x[n], lanes.y[n], lanes.z[n]);
+            SCOPED_TRACE(::testing::Message() << "point " << n % count << " in lane " << n);
+            if (!expected.inside) {
+                EXPECT_EQ(out.column[n], -1);
+                EXPECT_EQ(out.row[n], -1);
+                continue;
+            }
+            if (n < count) ++insideCount;
+            EXPECT_EQ(out.column[n], expected.column);
+            EXPECT_EQ(out.row[n], expected.row);
+            EXPECT_EQ(out.depth[n], expected.depth);
+        }
+        EXPECT_EQ(insideCount, 8);
+    }
 }
 
 // Every grid row, projected by the plain copy and by the wide one where the processor has it,
@@ -347,6 +397,51 @@ TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
     work.take(3, 1);
     EXPECT_TRUE(work.holds(0, 1));
     EXPECT_FALSE(work.holds(0, 0));
+}
+
+TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
+    SurfaceWork work(13, 2);
+    const auto holdsAny = [&work] {
+        for (std::int32_t y = 0; y < work.height; ++y)
+            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
+                if (work.holds(s, y)) return true;
+        return false;
+    };
+    // A drawing that writes every pixel of 13 x 2.
+    work.begin();
+    for (std::int32_t y = 0; y < 2; ++y)
+        for (std::int32_t x = 0; x < 13; ++x) {
+            const std::size_t at = work.take(x, y);
+            work.depth[at] = 5;
+            work.point[at] = 7;
+        }
+    const double* memory = work.depth.data();
+
+    // A smaller picture, laid out at its own width in the same memory.
+    work.begin(5, 3);
+    EXPECT_EQ(work.segmentsPerRow, 1);
+    EXPECT_FALSE(holdsAny());
+    const std::size_t at = work.take(4, 2);
+    EXPECT_EQ(at, 14u);
+    EXPECT_EQ(work.depth[at], img::ImageZ::emptyDepth);
+    EXPECT_EQ(work.point[at], SurfaceWork::noPoint);
+    EXPECT_EQ(work.depth.data(), memory);
+
+    // A larger one grows the memory.
+    work.begin(20, 4);
+    EXPECT_EQ(work.segmentsPerRow, 3);
+    EXPECT_GE(work.depth.size(), 80u);
+    EXPECT_GE(work.point.size(), 80u);
+    EXPECT_GE(work.stamp.size(), 12u);
+    EXPECT_FALSE(holdsAny());
+    EXPECT_EQ(work.take(19, 3), 79u);
+    EXPECT_EQ(work.depth[79], img::ImageZ::emptyDepth);
+    EXPECT_EQ(work.point[79], SurfaceWork::noPoint);
+    EXPECT_TRUE(work.holds(2, 3));
+
+    // Back at the first size, nothing of any drawing before counts.
+    work.begin(13, 2);
+    EXPECT_FALSE(holdsAny());
 }
 
 // What drawPoints changes on a black picture: (column, row, colour) of every written pixel.
