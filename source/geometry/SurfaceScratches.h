@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -12,7 +11,8 @@
 namespace geometry {
 
 // The scratches of the surface view drawn on a pool with threads, one set for the whole
-// process: every renderer's drawSurface draws on the same set, one drawing at a time. Each
+// process: every renderer's drawSurface draws on the same set. Surface views are drawn only on
+// the UI thread, one at a time, so the set is never shared by two drawings at once. Each
 // scratch grows to the largest picture drawn so far and keeps its memory; a drawing of any
 // size starts with every segment empty (SurfaceWork::begin), so no drawing sees the pixels of
 // another, of the same world or not.
@@ -23,8 +23,7 @@ public:
 
     // Readies count scratches for a new drawing of width x height and returns them: entry i
     // belongs to the worker with index i (0 = caller). Missing entries are made; existing
-    // ones are kept with their memory. The caller must hold drawing for as long as it uses
-    // what it gets.
+    // ones are kept with their memory. What it returns serves until the next call.
     std::span<const std::unique_ptr<SurfaceWork>> begin(std::size_t count, std::int32_t width,
                                                         std::int32_t height) {
         if (work.size() < count) work.resize(count);
@@ -34,10 +33,6 @@ public:
         }
         return {work.data(), count};
     }
-
-    // Held for the whole of a drawing, so that drawings started from several threads at once
-    // run one after the other.
-    std::mutex drawing;
 
     // Every scratch made so far; drawings on smaller pools use the first ones.
     std::vector<std::unique_ptr<SurfaceWork>> work;

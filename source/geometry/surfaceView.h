@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <vector>
 
 #include "geometry/Render.h"
@@ -250,9 +249,7 @@ void drawSurface(Render<World>&, platform::WorkerPool& pool, img::ImageZ& image,
         return;
     }
 
-    SurfaceScratches& scratchSet = SurfaceScratches::process();
-    const std::lock_guard drawing(scratchSet.drawing);
-    const auto scratches = scratchSet.begin(pool.size() + 1, width, height);
+    const auto scratches = SurfaceScratches::process().begin(pool.size() + 1, width, height);
     pool.parallelFor(std::int32_t{1}, World::lastGridRow + 1, [&](std::int32_t i) {
         SurfaceWork& work = *scratches[platform::workerIndex()];
         surfaceView::projectGridRow(
