@@ -10,16 +10,18 @@ namespace app {
 
 namespace {
 
-bool isFinite(geometry::UV p) { return std::isfinite(p.u) && std::isfinite(p.v); }
+// Where a walk's end lies in space, or nothing for an end, or a place, that is not finite:
+// such an end agrees with no other.
+std::optional<geometry::Point3> placeOf(const geometry::Renderer& renderer, geometry::UV end) {
+    if (!std::isfinite(end.u) || !std::isfinite(end.v)) return std::nullopt;
+    const geometry::Point3 p = renderer.embedding(end);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+    return p;
+}
 
-// Whether the ends of two walks are finite and lie within confirmDistance of each other in
-// space. A place in space that is not a number fails the comparison.
-bool endsAgree(const geometry::Renderer& renderer, geometry::UV a, geometry::UV b) {
-    if (!isFinite(a) || !isFinite(b)) return false;
-    const geometry::Point3 p = renderer.embedding(a);
-    const geometry::Point3 q = renderer.embedding(b);
+double distanceBetween(geometry::Point3 p, geometry::Point3 q) {
     const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz) <= confirmDistance;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // The finer pairs tried after the renderer's own walk, as divisors of its step.
@@ -29,24 +31,28 @@ constexpr std::int64_t finerDivisors[] = {4, 16, 64, 256};
 
 std::optional<WalkArrival> confirmedWalk(geometry::Renderer& renderer, geometry::UV from,
                                          double heading, double step, double distance) {
-    // The same length in twice as many steps of half the length.
-    const auto inHalfSteps = [&](double length, std::int64_t steps) {
+    // Whether the end of a walk of `steps` steps of `length` agrees with the same walk in
+    // twice as many steps of half the length. The second walk, the longest of the pair, is
+    // taken only when the first has a place to agree with.
+    const auto confirms = [&](geometry::UV end, double length, std::int64_t steps) {
+        const auto place = placeOf(renderer, end);
+        if (!place) return false;
         double ignored = heading;
-        return renderer.walkSteps(from, ignored, length / 2, 2 * steps);
+        const auto half =
+            placeOf(renderer, renderer.walkSteps(from, ignored, length / 2, 2 * steps));
+        return half && distanceBetween(*place, *half) <= confirmDistance;
     };
 
     std::int32_t steps = 0;
     WalkArrival walked{from, heading};
     walked.position = renderer.walkCountingSteps(from, walked.heading, step, distance, steps);
-    bool confirmed = endsAgree(renderer, walked.position, inHalfSteps(step, steps));
+    bool confirmed = confirms(walked.position, step, steps);
     for (std::size_t i = 0; !confirmed && i < std::size(finerDivisors); ++i) {
         const double fine = step / static_cast<double>(finerDivisors[i]);
         const std::int64_t fineSteps = steps * finerDivisors[i];
         walked.heading = heading;
         walked.position = renderer.walkSteps(from, walked.heading, fine, fineSteps);
-        // A walk that ends at no number needs no second opinion.
-        confirmed = isFinite(walked.position) &&
-                    endsAgree(renderer, walked.position, inHalfSteps(fine, fineSteps));
+        confirmed = confirms(walked.position, fine, fineSteps);
     }
     if (!confirmed || !std::isfinite(walked.heading) ||
         !walkCanEndAt(renderer, from, walked.position, distance, step))
