@@ -63,6 +63,22 @@ std::int64_t drawnPixels(const img::ImageZ& image) {
                          [](double d) { return d != img::ImageZ::emptyDepth; });
 }
 
+// The picture that renderer draws of camera on pool, into a picture that held other pixels and
+// depths before.
+template <class World>
+img::ImageZ drawnBy(Render<World>& renderer, WorkerPool& pool, const Camera& camera) {
+    renderer.setDistance();
+    globalDistance *= camera.distanceFactor;
+    Params params;
+    params.yaw = camera.yaw;
+    params.pitch = camera.pitch;
+    img::ImageZ image(camera.width, camera.height);
+    image.fillRows(0, camera.height, 0x123456);
+    image.depth.assign(image.depth.size(), -1.0);
+    drawSurface(renderer, pool, image, params);
+    return image;
+}
+
 TYPED_TEST(SurfaceViewOnPools, SameSurfaceAsWithoutThreads) {
     testing::GlobalsGuard guard;
     globalR = 1000;
@@ -80,13 +96,7 @@ TYPED_TEST(SurfaceViewOnPools, SameSurfaceAsWithoutThreads) {
 
     for (const Camera& camera : cameras) {
         SCOPED_TRACE(camera.what);
-        serialRenderer.setDistance();
-        globalDistance *= camera.distanceFactor;
-        Params params;
-        params.yaw = camera.yaw;
-        params.pitch = camera.pitch;
-        img::ImageZ expected(camera.width, camera.height);
-        drawSurface(serialRenderer, serial, expected, params);
+        const img::ImageZ expected = drawnBy(serialRenderer, serial, camera);
         const std::int64_t drawn = drawnPixels(expected);
         if (camera.coverage != Coverage::anything) {
             ASSERT_GT(drawn, 0);
@@ -97,31 +107,12 @@ TYPED_TEST(SurfaceViewOnPools, SameSurfaceAsWithoutThreads) {
 
         for (Pooled& each : pooled) {
             SCOPED_TRACE(std::to_string(each.pool.size()) + " threads");
-            img::ImageZ image(camera.width, camera.height);
             // drawSurface must clear what the picture held.
-            image.fillRows(0, camera.height, 0x123456);
-            image.depth.assign(image.depth.size(), -1.0);
-            drawSurface(each.renderer, each.pool, image, params);
+            const img::ImageZ image = drawnBy(each.renderer, each.pool, camera);
             EXPECT_TRUE(image.pixels == expected.pixels);
             EXPECT_TRUE(image.depth == expected.depth);
         }
     }
-}
-
-// The picture that renderer draws of camera on pool, into a picture that held other pixels and
-// depths before.
-template <class World>
-img::ImageZ drawnBy(Render<World>& renderer, WorkerPool& pool, const Camera& camera) {
-    renderer.setDistance();
-    globalDistance *= camera.distanceFactor;
-    Params params;
-    params.yaw = camera.yaw;
-    params.pitch = camera.pitch;
-    img::ImageZ image(camera.width, camera.height);
-    image.fillRows(0, camera.height, 0x123456);
-    image.depth.assign(image.depth.size(), -1.0);
-    drawSurface(renderer, pool, image, params);
-    return image;
 }
 
 // Renderers of two worlds draw in turn on the process's one set of scratches, pictures of

@@ -360,17 +360,19 @@ TEST(SurfaceGrid, RowProjectionIsProjectPointByPoint) {
     expectRowProjectionIsProjectPointByPoint<Wormhole>();
 }
 
+// Whether any segment of the scratch's picture counts as part of the current drawing.
+bool holdsAny(const SurfaceWork& work) {
+    for (std::int32_t y = 0; y < work.height; ++y)
+        for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
+            if (work.holds(s, y)) return true;
+    return false;
+}
+
 TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
     // Width 13: segments of 8 and 5 pixels.
     SurfaceWork work(13, 2);
-    const auto holdsAny = [&work] {
-        for (std::int32_t y = 0; y < work.height; ++y)
-            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
-                if (work.holds(s, y)) return true;
-        return false;
-    };
     work.begin();
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
     work.take(2, 0);  // stamped by the first drawing only
     const std::size_t last = work.take(12, 1);
     EXPECT_EQ(last, 25u);
@@ -383,7 +385,7 @@ TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
     EXPECT_EQ(work.depth[last], 5);
 
     work.begin();
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
     work.take(8, 1);
     EXPECT_EQ(work.depth[last], img::ImageZ::emptyDepth);
     EXPECT_EQ(work.point[last], SurfaceWork::noPoint);
@@ -393,7 +395,7 @@ TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
     work.generation = std::numeric_limits<std::uint32_t>::max();
     work.take(9, 0);
     work.begin();
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
     work.take(3, 1);
     EXPECT_TRUE(work.holds(0, 1));
     EXPECT_FALSE(work.holds(0, 0));
@@ -401,12 +403,6 @@ TEST(SurfaceWork, ANewDrawingEmptiesEverySegment) {
 
 TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
     SurfaceWork work(13, 2);
-    const auto holdsAny = [&work] {
-        for (std::int32_t y = 0; y < work.height; ++y)
-            for (std::int32_t s = 0; s < work.segmentsPerRow; ++s)
-                if (work.holds(s, y)) return true;
-        return false;
-    };
     // A drawing that writes every pixel of 13 x 2.
     work.begin();
     for (std::int32_t y = 0; y < 2; ++y)
@@ -420,7 +416,7 @@ TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
     // A smaller picture, laid out at its own width in the same memory.
     work.begin(5, 3);
     EXPECT_EQ(work.segmentsPerRow, 1);
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
     const std::size_t at = work.take(4, 2);
     EXPECT_EQ(at, 14u);
     EXPECT_EQ(work.depth[at], img::ImageZ::emptyDepth);
@@ -433,7 +429,7 @@ TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
     EXPECT_GE(work.depth.size(), 80u);
     EXPECT_GE(work.point.size(), 80u);
     EXPECT_GE(work.stamp.size(), 12u);
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
     EXPECT_EQ(work.take(19, 3), 79u);
     EXPECT_EQ(work.depth[79], img::ImageZ::emptyDepth);
     EXPECT_EQ(work.point[79], SurfaceWork::noPoint);
@@ -441,7 +437,7 @@ TEST(SurfaceWork, ADrawingOfAnotherSizeSeesNothingOfTheOnesBefore) {
 
     // Back at the first size, nothing of any drawing before counts.
     work.begin(13, 2);
-    EXPECT_FALSE(holdsAny());
+    EXPECT_FALSE(holdsAny(work));
 }
 
 // What drawPoints changes on a black picture: (column, row, colour) of every written pixel.
